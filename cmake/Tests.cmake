@@ -1,0 +1,23 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+enable_testing()
+
+pelmo_objects(pelmo-test-support tests/support/*.cpp)
+pelmo_objects(pelmo-test-cases tests/*Test.cpp)
+pelmo_objects(pelmo-benchmarks bench/*.cpp)
+foreach(target pelmo-test-support pelmo-test-cases pelmo-benchmarks)
+    target_include_directories(${target} PUBLIC tests)
+endforeach()
+
+# The one file that knows where the sources are, for tests that read content or routes.
+configure_file(tests/support/SourceDir.cpp.in SourceDir.cpp)
+set(test_parts pelmo-game pelmo-baker pelmo-driver pelmo-test-support)
+
+add_executable(pelmo-tests ${CMAKE_BINARY_DIR}/SourceDir.cpp)
+target_link_libraries(pelmo-tests PRIVATE ${test_parts} pelmo-test-cases GTest::gmock GTest::gtest_main)
+include(GoogleTest)
+gtest_discover_tests(pelmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+
+add_executable(pelmo-bench EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/SourceDir.cpp)
+set_target_properties(pelmo-benchmarks PROPERTIES EXCLUDE_FROM_ALL ON)
+target_link_libraries(pelmo-bench PRIVATE ${test_parts} pelmo-benchmarks GTest::gtest benchmark::benchmark_main)
