@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+/// The one finger and the back key, as the game sees them during a frame. The platform pushes what happens; a press
+/// and a release that arrive within one frame are shown in two, so that neither is missed.
+/// Positions are in pixels of the game's screen, from its lower left corner.
+class Input final : public System {
+public:
+    static Input& instance() { return World::Get<Input>(); }
+
+    /// The finger came down in this frame.
+    bool WasPressed() const { return _pressed; }
+    /// True from the frame of the press up to, not including, that of the release.
+    bool IsHeld() const { return _held; }
+    bool WasReleased() const { return _released; }
+    /// Where the finger is, or last was.
+    Vec2 position() const { return _position; }
+    bool WasBackPressed() const { return _back; }
+
+    void PushDown(Vec2 position) { _queue.push_back({Kind::Down, position}); }
+    void PushMove(Vec2 position) { _queue.push_back({Kind::Move, position}); }
+    void PushUp() { _queue.push_back({Kind::Up, {}}); }
+    void PushBack() { _queue.push_back({Kind::Back, {}}); }
+
+    void Run(Phase phase) override;
+    /// Before the systems that read it.
+    int order() const override { return -100; }
+
+private:
+    enum class Kind { Down, Move, Up, Back };
+    struct Change {
+        Kind kind;
+        Vec2 position;
+    };
+
+    /// False when the change has to wait for the next frame.
+    bool Apply(const Change& change);
+
+    std::vector<Change> _queue;
+    Vec2 _position{0.0f};
+    bool _pressed = false;
+    bool _held = false;
+    bool _moved = false;
+    bool _released = false;
+    bool _back = false;
+};
+
+}
