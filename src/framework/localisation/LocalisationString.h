@@ -1,0 +1,45 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/World.h"
+
+namespace Engine {
+class Reader;
+class Writer;
+}
+
+namespace Kavu::Localisation {
+
+/// Puts the arguments in place of "{0}" to "{9}". Texts come from content, so any other brace, and a placeholder
+/// without an argument, simply stays as it is.
+std::string FormatText(std::string_view text, std::initializer_list<std::string> arguments);
+
+/// A stored field that names a text. Content writes it as the bare key.
+struct LocalisationString {
+    std::string key;
+
+    /// The text in the current language.
+    std::string ToString() const;
+    operator std::string() const { return ToString(); }
+
+    template <class... Args>
+    std::string Format(const Args&... arguments) const {
+        return FormatText(ToString(), {fmt::to_string(arguments)...});
+    }
+
+    void Read(const Engine::Reader& reader);
+    void Write(Engine::Writer& writer) const;
+};
+
+/// While a world has this system, reading a `LocalisationString` with any other key fails. The baker uses it.
+struct KnownTextKeys final : Engine::System {
+    std::set<std::string> keys;
+};
+
+}
