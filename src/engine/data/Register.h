@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/config.hpp>
+
 #include "engine/data/Codec.h"
 #include "engine/data/TypeInfo.h"
 
