@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
+
+namespace Engine {
+
+/// Turns draw lists into calls of the OpenGL context that was current when it was made.
+class GpuDevice {
+public:
+    GpuDevice();
+    ~GpuDevice();
+    GpuDevice(const GpuDevice&) = delete;
+    GpuDevice& operator=(const GpuDevice&) = delete;
+
+    /// Paints `list` on `target`, or on the screen when that is null, after filling it with `clearColor` if given.
+    void Draw(const DrawList& list, RenderTexture* target, const std::optional<Color>& clearColor,
+              const PropertyBlock& globals);
+    Bitmap ReadScreen() const;
+
+    /// What was drawn since the last call.
+    DrawStatistics TakeStatistics();
+    std::string name() const;
+    std::string version() const;
+
+private:
+    /// All that the properties of one batch are looked up in.
+    struct Sources;
+
+    void BeginPass(const View& view, RenderTexture* target, const std::optional<Color>& clearColor);
+    void Upload(const DrawList& list);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PropertyBlock& globals);
+    void SetClip(const std::optional<Rect>& clip, const View& view) const;
+    void SetInputs(const Shader& shader, const Sources& sources);
+    void EnableColumn(unsigned location, std::size_t start);
+
+    GpuObject _layout{GpuObject::Kind::VertexArray};
+    GpuObject _vertices{GpuObject::Kind::Buffer};
+    GpuObject _indices{GpuObject::Kind::Buffer};
+    GpuObject _instances{GpuObject::Kind::Buffer};
+    Texture _white;
+    PropertyBlock _pass;  ///< The properties that describe the view and the target.
+    Vec2 _targetSize{1.0f};
+    std::vector<unsigned> _enabledColumns;
+    DrawStatistics _statistics;
+};
+
+}
