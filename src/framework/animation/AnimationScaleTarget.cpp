@@ -1,0 +1,9 @@
+#include "framework/animation/AnimationScaleTarget.h"
+
+#include "engine/data/Register.h"
+
+namespace Pelmo {
+
+ENGINE_REGISTER(AnimationScaleTarget, "AnimationScaleTarget");
+
+}
