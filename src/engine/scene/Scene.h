@@ -15,7 +15,7 @@ class Template;
 /// A set of objects that are loaded and unloaded together.
 class Scene final : public Object {
 public:
-    explicit Scene(std::string name);
+    explicit Scene(std::unique_ptr<SceneObject> root);
 
     const std::string& name() const { return _root->name(); }
     /// An object at the top by its name, or one below by its path; null when there is none.

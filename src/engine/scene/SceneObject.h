@@ -124,11 +124,13 @@ private:
     void Link(std::unique_ptr<Component> component);
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
-    void MoveUnder(SceneObject& parent);
+    bool ShouldBeActive() const;
     /// Brings this tree's flags, then its components, in line with its parent.
     void RefreshActive();
     void UpdateActiveFlags();
     void RefreshComponents();
+    /// Tells the components of this tree of their end. Parents come first, and may still move their children away.
+    void Retire();
 
     std::string _name;
     SceneObject* _parent = nullptr;  ///< The hidden root of the scene, for an object at the top.
@@ -140,6 +142,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _doomed = false;
+    bool _retired = false;
 };
 
 }

@@ -1,0 +1,182 @@
+#include "engine/data/Json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+namespace {
+
+/// Readers recurse, so a hostile document must not choose how deep.
+constexpr int kMaxDepth = 100;
+
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with('"')) {
+            for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+        } else if (rest.starts_with("//")) {
+            i = std::min(text.find_first_of("\r\n", i), text.size());
+        } else if (rest.starts_with("/*")) {
+            i = std::min(text.find("*/", i + 2), text.size()) + 1;
+        } else {
+            depth += (text[i] == '[' || text[i] == '{') - (text[i] == ']' || text[i] == '}');
+            if (depth > kMaxDepth) return true;
+        }
+    }
+    return false;
+}
+
+template <class Number>
+std::string NumberText(Number value) {
+    std::string text = fmt::format("{}", std::isfinite(value) ? value : Number{0});
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
+}
+
+std::shared_ptr<Json> ParseJson(std::string_view text, std::string_view file) {
+    if (NestsTooDeep(text)) throw DataError(file, {}, "nested too deeply");
+    try {
+        return std::make_shared<Json>(Json::parse(text, nullptr, true, true));
+    } catch (const Json::exception& error) {
+        // The library starts its message with a code in brackets.
+        const std::string_view message = error.what();
+        throw DataError(file, {}, message.substr(message.find(' ') + 1));
+    }
+}
+
+bool Reader::IsNull() const {
+    return _json->is_null();
+}
+
+bool Reader::IsBool() const {
+    return _json->is_boolean();
+}
+
+bool Reader::IsNumber() const {
+    return _json->is_number();
+}
+
+bool Reader::IsString() const {
+    return _json->is_string();
+}
+
+bool Reader::IsArray() const {
+    return _json->is_array();
+}
+
+bool Reader::IsObject() const {
+    return _json->is_object();
+}
+
+bool Reader::AsBool() const {
+    Expect(IsBool(), "true or false");
+    return _json->get<bool>();
+}
+
+double Reader::AsDouble() const {
+    Expect(IsNumber(), "a number");
+    return _json->get<double>();
+}
+
+float Reader::AsFloat() const {
+    // The shortest text of the largest float lies a hair above it.
+    constexpr double kLimit = 3.4028235e38;
+    const double value = AsDouble();
+    Expect(std::abs(value) <= kLimit, "a smaller number");
+    return static_cast<float>(Clamp<double>(value, -kMaxFloat, kMaxFloat));
+}
+
+std::int64_t Reader::AsInteger(std::int64_t min, std::int64_t max) const {
+    constexpr double kLimit = 0x1p63;
+    const double number = AsDouble();
+    Expect(number == std::trunc(number) && std::abs(number) < kLimit, "a whole number");
+    const auto value = _json->get<std::int64_t>();
+    if (value < min || value > max) Expect(false, fmt::format("a number from {} to {}", min, max));
+    return value;
+}
+
+const std::string& Reader::AsString() const {
+    Expect(IsString(), "a text");
+    return _json->get_ref<const std::string&>();
+}
+
+std::size_t Reader::size() const {
+    Expect(IsArray(), "a list");
+    return _json->size();
+}
+
+Reader Reader::operator[](std::size_t index) const {
+    if (index >= size()) Expect(false, fmt::format("at least {} items", index + 1));
+    return {(*_json)[index], *_context, fmt::format("{}[{}]", _place, index)};
+}
+
+std::optional<Reader> Reader::Find(std::string_view key) const {
+    Expect(IsObject(), "an object");
+    const auto found = _json->find(key);
+    return found == _json->end() ? std::nullopt : std::optional(Member(key, *found));
+}
+
+Reader Reader::Get(std::string_view key) const {
+    auto found = Find(key);
+    if (!found) Fail(fmt::format("expected the key \"{}\"", key));
+    return *found;
+}
+
+void Reader::ForEachMember(const std::function<void(const std::string&, const Reader&)>& visit) const {
+    Expect(IsObject(), "an object");
+    for (const auto& [key, value] : _json->get_ref<const Json::object_t&>()) visit(key, Member(key, value));
+}
+
+void Reader::Fail(std::string_view problem) const {
+    throw DataError(_context->file, _place, problem);
+}
+
+void Reader::Expect(bool holds, std::string_view expected) const {
+    if (holds) return;
+    const std::string found = _json->dump(-1, ' ', true, Json::error_handler_t::replace);
+    Fail(fmt::format("expected {}, found {:.40}", expected, found));
+}
+
+Reader Reader::Member(std::string_view key, const Json& value) const {
+    return {value, *_context, _place.empty() ? std::string(key) : fmt::format("{}.{}", _place, key)};
+}
+
+void Writer::Number(float value) {
+    Value(NumberText(value));
+}
+
+void Writer::Number(double value) {
+    Value(NumberText(value));
+}
+
+void Writer::String(std::string_view value) {
+    Value(Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void Writer::Key(std::string_view key) {
+    String(key);
+    _text += ':';
+    _needsComma = false;
+}
+
+void Writer::Value(std::string_view text) {
+    if (std::exchange(_needsComma, true)) _text += ',';
+    _text += text;
+}
+
+void Writer::Open(char bracket) {
+    Value({&bracket, 1});
+    _needsComma = false;
+}
+
+void Writer::Close(char bracket) {
+    _text += bracket;
+    _needsComma = true;
+}
+
+}
