@@ -83,7 +83,8 @@ TEST_F(SceneTest, WaitsFollowTheirOwnClocks) {
     probe.CancelCalls("dropped");
     Tween::Timer(&probe, 0.1f).SetDelay(0.2f).SetUnscaled().OnComplete(stamp("tween"));
     RunFrames(60);
-    const decltype(frames) expected{{"at once", 0}, {"real", 12}, {"call", 12}, {"tween", 18}, {"game", 24}, {"joined", 24}};
+    const decltype(frames) expected{{"at once", 0}, {"real", 12}, {"call", 12},
+                                    {"tween", 18},  {"game", 24}, {"joined", 24}};
     EXPECT_EQ(frames, expected);
 }
 

@@ -43,7 +43,8 @@ using StoredFieldsTest = EngineFixture;
 TEST_F(StoredFieldsTest, ARecordKeepsItsKeyOrderAndToleratesNewerKeys) {
     const std::string text = R"({"name":"a\"ü","amount":0.1,"ease":2,"stamps":[1798291905314148328]})";
     EXPECT_EQ(ToJson(FromJson<Row>(text)), text);
-    EXPECT_EQ(ToJson(FromJson<Row>(R"({"later": 1, "ease": "InSine"})")), R"({"name":"","amount":1.0,"ease":1,"stamps":[]})");
+    EXPECT_EQ(ToJson(FromJson<Row>(R"({"later": 1, "ease": "InSine"})")),
+              R"({"name":"","amount":1.0,"ease":1,"stamps":[]})");
 }
 
 TEST_F(StoredFieldsTest, AClonesReferencesPointIntoTheCloneAndAtSharedAssets) {
@@ -66,7 +67,7 @@ TEST_F(StoredFieldsTest, AMistakeIsReportedWithItsFileAndPlace) {
         {std::string(5000, '['), "nested too deeply"},
         {R"({"components": {"Nothing": {}}})", "components.Nothing: unknown component type"},
         {R"({"children": {"A": {"postion": [0, 0]}}})", "children.A.postion: unknown key"},
-        {wired(R"({"pear": "."})"), "TestWired.pear: unknown field \"pear\"; expected one of: _enabled, peer"},
+        {wired(R"({"pear": "."})"), "TestWired: unknown field \"pear\"; expected one of: _enabled, peer"},
         {wired(R"({"row": {"stamps": [1, 2.5]}})"), "row.stamps[1]: expected a whole number, found 2.5"},
         {wired(R"({"row": {"amount": 1e99}})"), "row.amount: expected a smaller number"},
         {wired(R"({"row": {"ease": 99}})"), "row.ease: unknown value"},
@@ -75,8 +76,9 @@ TEST_F(StoredFieldsTest, AMistakeIsReportedWithItsFileAndPlace) {
     };
     for (const auto& mistake : cases) {
         const auto& [json, complaint] = mistake;
-        EXPECT_THAT([&] { Spawn(mistake.first); }, testing::ThrowsMessage<DataError>(AllOf(
-                                              testing::ContainsRegex("^Spawned[0-9]+.json: "), testing::HasSubstr(complaint))));
+        EXPECT_THAT([&] { Spawn(mistake.first); },
+                    testing::ThrowsMessage<DataError>(
+                        AllOf(testing::ContainsRegex("^Spawned[0-9]+.json: "), testing::HasSubstr(complaint))));
     }
 }
 

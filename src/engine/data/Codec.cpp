@@ -42,7 +42,8 @@ int EnumTable::Read(const Reader& reader) const {
         return values[found - names.begin()];
     }
     const int value = reader.As<int>();
-    if (std::ranges::find(values, value) == values.end()) FailUnknownName(reader, "value", std::to_string(value), names);
+    if (std::ranges::find(values, value) == values.end())
+        FailUnknownName(reader, "value", std::to_string(value), names);
     return value;
 }
 
