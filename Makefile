@@ -1,0 +1,52 @@
+# The commands of the project. Each installs the packages that it lacks first.
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+
+# Lets ccache work with the precompiled header.
+export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format bench packages clean
+.NOTPARALLEL:
+
+run: build
+	build/release/bin/pelmo
+
+build: build/release/build.ninja
+	cmake --build build/release --parallel $(JOBS)
+
+test: build
+	$(CTEST) --test-dir build/release
+
+check: check-format check-layers check-tidy check-address check-thread
+
+check-format: packages
+	@clang-format-16 --dry-run --Werror $(SOURCES)
+
+check-layers:
+	@tools/check-layers.sh
+
+check-tidy: build
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(src|tools)/' > build/tidy.log 2>&1 \
+		|| { grep -A3 'error:' build/tidy.log; exit 1; }
+
+check-address check-thread: check-%: build/%/build.ninja
+	cmake --build build/$* --parallel $(JOBS)
+	$(CTEST) --preset $*
+
+format: packages
+	@clang-format-16 -i $(SOURCES)
+
+bench: build
+	cmake --build build/release --parallel $(JOBS) --target pelmo-bench
+	build/release/bin/pelmo-bench
+
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*
+
+packages:
+	@tools/install-packages.sh
+
+clean:
+	rm -rf build
