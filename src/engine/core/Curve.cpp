@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/Codec.h"
+
 namespace Engine {
 namespace {
 
@@ -14,6 +16,18 @@ float SlopeAt(const std::vector<Vec2>& keys, std::size_t index) {
     return 2.0f / (before.x / before.y + after.x / after.y);
 }
 
+}
+
+void Curve::Read(const Reader& reader) {
+    *this = {};
+    if (reader.IsNumber()) {
+        *this = Constant(reader.AsFloat());
+    } else if (reader.IsArray()) {
+        ReadValue(keys, reader);
+    } else {
+        ReadFields(*this, reader);
+    }
+    if (!std::ranges::is_sorted(keys, {}, [](Vec2 key) { return key.x; })) reader.Fail("expected keys in rising time");
 }
 
 float Curve::Evaluate(float time) const {

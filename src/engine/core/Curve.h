@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Reader;
+
 /// A function of one number, drawn through keys and level beyond the first and the last.
 ///
 /// Stored as a number (a constant), as `[[0, 0], [1, 1]]` (straight between keys) or as
@@ -18,6 +20,8 @@ struct Curve {
 
     /// 0 when there are no keys.
     float Evaluate(float time) const;
+
+    void Read(const Reader& reader);
 
     std::vector<Vec2> keys;  ///< Time and value, in ascending time.
     bool smooth = false;     ///< No corners: flat at both ends and at peaks, and never beyond the neighbouring keys.

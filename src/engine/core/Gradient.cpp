@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/data/Codec.h"
+
 namespace Engine {
+
+void Gradient::Read(const Reader& reader) {
+    if (reader.IsObject()) {
+        ReadFields(*this, reader);
+    } else {
+        colors = reader.IsString() ? std::vector{reader.As<Color>()} : reader.As<std::vector<Color>>();
+    }
+}
 
 Color Gradient::Evaluate(float time) const {
     if (colors.empty()) return {1.0f, 1.0f, 1.0f, 1.0f};

@@ -2,7 +2,20 @@
 
 #include <cmath>
 
+#include "engine/scene/World.h"
+
 namespace Engine {
+namespace {
+
+struct SharedRandom final : System {
+    RandomGenerator generator;
+};
+
+}
+
+RandomGenerator& Random::Shared() {
+    return World::Get<SharedRandom>().generator;
+}
 
 float RandomGenerator::Value() {
     constexpr int kBits = 24;  // All that a float holds exactly.

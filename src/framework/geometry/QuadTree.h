@@ -33,6 +33,7 @@ public:
     float height() const { return yMax - yMin; }
     QuadTree* parent() const { return _parent; }
     int level() const { return _level; }
+    std::size_t childCount() const { return _nodes.size(); }
     /// This node's own items, without its children's.
     const std::vector<T*>& data() const { return _data; }
 
