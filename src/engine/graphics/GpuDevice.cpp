@@ -117,8 +117,16 @@ void GpuDevice::BeginPass(const View& view, RenderTexture* target, const std::op
     const int width = target ? target->width() : Screen::width();
     const int height = target ? target->height() : Screen::height();
     _targetSize = Vec2(width, height);
-    glViewport(0, 0, width, height);
+    _targetOrigin = target ? Int2(0, 0) : Screen::origin();
+    glViewport(_targetOrigin.x, _targetOrigin.y, width, height);
     glDisable(GL_SCISSOR_TEST);
+    if (clearColor && _targetOrigin.x > 0) {
+        // The side bars.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(_targetOrigin.x, _targetOrigin.y, width, height);
+    }
     if (clearColor) {
         glClearColor(clearColor->r, clearColor->g, clearColor->b, clearColor->a);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -177,7 +185,7 @@ void GpuDevice::SetClip(const std::optional<Rect>& clip, const View& view) const
     const Int2 low = toPixel(clip->min());
     const Int2 size = glm::max(toPixel(clip->max()) - low, 0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, size.x, size.y);
+    glScissor(_targetOrigin.x + low.x, _targetOrigin.y + low.y, size.x, size.y);
 }
 
 void GpuDevice::SetInputs(const Shader& shader, const Sources& sources) {
@@ -213,7 +221,8 @@ void GpuDevice::EnableColumn(unsigned location, std::size_t start) {
 Bitmap GpuDevice::ReadScreen() const {
     Bitmap picture(Screen::width(), Screen::height());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    glReadPixels(Screen::origin().x, Screen::origin().y, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.data());
     for (Pixel& pixel : picture.pixels()) pixel.a = kOpaque;
     return picture;
 }

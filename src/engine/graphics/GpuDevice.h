@@ -46,6 +46,7 @@ private:
     Texture _white;
     PropertyBlock _pass;  ///< The properties that describe the view and the target.
     Vec2 _targetSize{1.0f};
+    Int2 _targetOrigin{0, 0};
     std::vector<unsigned> _enabledColumns;
     DrawStatistics _statistics;
 };

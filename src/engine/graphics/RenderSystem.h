@@ -38,6 +38,7 @@ public:
     const DrawStatistics& statistics() const { return _statistics; }
 
     Int2 screenSize{540, 960};
+    Int2 screenOrigin{0, 0};
     std::unique_ptr<GpuDevice> device;
     bool drawingEnabled = true;
     PropertyBlock globals;

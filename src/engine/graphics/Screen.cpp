@@ -18,6 +18,17 @@ Vec2 size() {
 
 void setSize(int width, int height) {
     RenderSystem::Get().screenSize = glm::max(Int2(width, height), 1);
+    RenderSystem::Get().screenOrigin = {0, 0};
+}
+
+void FitWindow(Int2 pixels) {
+    constexpr Int2 kWidestShape{3, 4};
+    setSize(std::min(pixels.x, pixels.y * kWidestShape.x / kWidestShape.y), pixels.y);
+    RenderSystem::Get().screenOrigin.x = std::max(0, (pixels.x - width()) / 2);
+}
+
+Int2 origin() {
+    return RenderSystem::Get().screenOrigin;
 }
 
 }

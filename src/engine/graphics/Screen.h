@@ -11,4 +11,9 @@ Vec2 size();
 /// Sizes below one pixel count as one.
 void setSize(int width, int height);
 
+/// Fills a window of this many pixels, or its middle, between side bars, when it is wider than 3:4.
+void FitWindow(Int2 pixels);
+/// Where the lower left corner is in the window.
+Int2 origin();
+
 }

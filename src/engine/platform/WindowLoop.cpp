@@ -1,0 +1,124 @@
+#include "engine/platform/WindowLoop.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/Input.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::int64_t kMousePointer = -1;
+constexpr int kMinimisedFrameRate = 10;
+/// Some drivers agree to wait for the display and then do not. Frames this much faster than it are slowed by sleeping.
+constexpr double kDisplayRateSlack = 1.05;
+
+}
+
+WindowLoop::WindowLoop(Window& window, World& world) : _window(window), _world(world) {}
+
+void WindowLoop::Run() {
+    Clock::time_point last = _frameDue = Clock::now();
+    while (!Application::instance().requests().quit) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+        FitScreen();
+
+        const Clock::time_point now = Clock::now();
+        Graphics::SetDrawingEnabled(!_window.IsMinimised());
+        _world.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        Present();
+    }
+    _world.NotifyQuit();
+}
+
+void WindowLoop::FitScreen() {
+    Screen::FitWindow(_window.pixelSize());
+}
+
+void WindowLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Application::instance().Quit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandleFinger(event); break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (event.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) Input::instance().PushBack();
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetHasFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetHasFocus(false);
+            break;
+        default: break;
+    }
+}
+
+// SDL captures the mouse while a button is down, so a drag goes on, and ends, outside the window.
+void WindowLoop::HandleMouse(const SDL_Event& event) {
+    const Vec2 size = _window.size();
+    if (event.type == SDL_MOUSEMOTION) {
+        if (_pointer == kMousePointer)
+            Input::instance().PushMove(ToScreen(Vec2(event.motion.x, event.motion.y) / size));
+    } else if (event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && !_pointer) {
+        _pointer = kMousePointer;
+        Input::instance().PushDown(ToScreen(Vec2(event.button.x, event.button.y) / size));
+    } else if (event.type == SDL_MOUSEBUTTONUP && _pointer == kMousePointer) {
+        Lift();
+    }
+}
+
+void WindowLoop::HandleFinger(const SDL_Event& event) {
+    const Vec2 position = ToScreen({event.tfinger.x, event.tfinger.y});
+    if (event.type == SDL_FINGERDOWN && !_pointer) {
+        _pointer = event.tfinger.fingerId;
+        Input::instance().PushDown(position);
+    } else if (_pointer == event.tfinger.fingerId) {
+        event.type == SDL_FINGERUP ? Lift() : Input::instance().PushMove(position);
+    }
+}
+
+void WindowLoop::SetHasFocus(bool focused) {
+    if (std::exchange(_focused, focused) == focused) return;
+    _world.NotifyFocus(focused);
+    // The release would go to another window.
+    if (!focused && _pointer) Lift();
+}
+
+void WindowLoop::Lift() {
+    _pointer.reset();
+    Input::instance().PushUp();
+}
+
+Vec2 WindowLoop::ToScreen(Vec2 share) const {
+    return Vec2(share.x, 1.0f - share.y) * Vec2(_window.pixelSize()) - Vec2(Screen::origin());
+}
+
+void WindowLoop::Present() {
+    const Application& application = Application::instance();
+    if (std::exchange(_swapInterval, application.vSyncCount()) != application.vSyncCount())
+        _waitsForDisplay = _window.SetSwapInterval(_swapInterval) && _swapInterval > 0;
+
+    double rate = application.targetFrameRate();
+    if (_waitsForDisplay) rate = kDisplayRateSlack * _window.refreshRate() / _swapInterval;
+    if (_window.IsMinimised()) {
+        rate = kMinimisedFrameRate;
+    } else {
+        _window.Present();
+    }
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    _frameDue = std::max(_frameDue + period, Clock::now());
+    std::this_thread::sleep_until(_frameDue);
+}
+
+}

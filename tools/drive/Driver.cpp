@@ -1,0 +1,106 @@
+#include "drive/Driver.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+
+namespace Drive {
+namespace {
+
+using Engine::Input;
+namespace Graphics = Engine::Graphics;
+namespace Screen = Engine::Screen;
+
+constexpr Engine::Int2 kUsualSize{540, 960};
+
+}
+
+Driver::Driver(DriverOptions options)
+    : _options(std::move(options)),
+      _errorsAtStart(Engine::Log::errorCount()),
+      _world({.workerCount = _options.workerCount}) {
+    if (_options.launch.size.x <= 0) _options.launch.size = kUsualSize;
+    Screen::FitWindow(_options.launch.size);
+    SetDrawing(_options.draw);
+    Engine::Random::Seed(_options.seed);
+    Engine::Application::instance().setLocale(_options.locale);
+
+    Pelmo::PrepareWorld(_options.launch);
+    if (_options.start == DriverOptions::Start::Game) {
+        Pelmo::StartGame(_options.launch);
+        return;
+    }
+    Pelmo::OpenSharedBundles();
+    for (const std::string& scene : _options.scenes) Engine::Scenes::instance().Load(scene);
+}
+
+Driver::~Driver() = default;
+
+int Driver::errorCount() const {
+    return Engine::Log::errorCount() - _errorsAtStart;
+}
+
+void Driver::Wait(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const auto& requests = Engine::Application::instance().requests();
+        if (!requests.failure.empty()) throw Engine::Error("The game has stopped: {}", requests.failure);
+        _world.RunFrame(1.0 / _options.framesPerSecond);
+        ++_frame;
+        EventFrame();
+    }
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int waited = 0; !condition(); ++waited) {
+        if (waited >= maxFrames) return false;
+        Wait(1);
+    }
+    return true;
+}
+
+void Driver::Down(Vec2 at) {
+    Input::instance().PushDown(at * Screen::size());
+    Wait(1);
+}
+
+void Driver::Move(Vec2 to) {
+    Input::instance().PushMove(to * Screen::size());
+    Wait(1);
+}
+
+void Driver::Up() {
+    Input::instance().PushUp();
+    Wait(1);
+}
+
+void Driver::Tap(Vec2 at) {
+    Down(at);
+    Up();
+}
+
+void Driver::Back() {
+    Input::instance().PushBack();
+    Wait(1);
+}
+
+Engine::Bitmap Driver::Shot() {
+    const bool wasDrawing = _options.draw;
+    SetDrawing(true);
+    Wait(1);
+    Engine::Bitmap picture = Graphics::ReadScreen();
+    SetDrawing(wasDrawing);
+    return picture;
+}
+
+void Driver::SetDrawing(bool draw) {
+    _options.draw = draw;
+    Graphics::SetDrawingEnabled(draw);
+    if (!draw || _window) return;
+    _window = std::make_unique<Engine::Window>(Engine::Window::Options{.size = _options.launch.size, .headless = true});
+    Graphics::AttachDevice();
+}
+
+}

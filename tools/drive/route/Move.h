@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include <boost/describe.hpp>
+
+#include "drive/route/Snapshot.h"
+#include "engine/core/Math.h"
+
+namespace Drive {
+
+using Engine::Vec2;
+
+constexpr int kFramesPerSecond = 60;
+
+enum class Gesture {
+    None,   ///< Only waits.
+    Sling,  ///< Drags and lets go.
+    Tap,    ///< Fires a blaster.
+};
+BOOST_DESCRIBE_ENUM(Gesture, None, Sling, Tap)
+
+/// What the finger does once: it waits, then makes one gesture.
+struct Move {
+    int wait = 0;  ///< Frames.
+    Gesture gesture = Gesture::None;
+    float angle = 0.0f;     ///< Of the jump, in degrees: 0 is to the right, 90 straight up.
+    float strength = 0.0f;  ///< The share of the full jump force.
+};
+
+enum class Footing {
+    Lost,     ///< Dead, or adrift for too long.
+    Ground,   ///< The floor pool.
+    Hold,     ///< A grab point, a pad, a checkpoint, ...
+    Blaster,  ///< Inside one, waiting for a tap.
+    Air,      ///< Flying with a double jump in hand.
+    Exit,
+};
+BOOST_DESCRIBE_ENUM(Footing, Lost, Ground, Hold, Blaster, Air, Exit)
+
+/// One bit for each goal of a search, by index.
+using GoalSet = uint64_t;
+
+/// Where a move has left the creature.
+struct Stance {
+    Footing footing = Footing::Lost;
+    Vec2 position;
+    Vec2 place;             ///< Names the hold: where the level places it, which stays the same while it moves.
+    int worldFrame = 0;     ///< The level's own clock.
+    size_t worldState = 0;  ///< A hash of the switches, doors and toggles.
+    GoalSet reached = 0;
+};
+
+/// What a jump is aimed at, so that it can be aimed again at another moment.
+struct Aim {
+    Vec2 place;
+    Vec2 offset;              ///< From the target to the point aimed at, to allow for wind and the like.
+    float flightTime = 0.0f;  ///< Zero for a move aimed at nothing.
+};
+
+/// A move worth trying, with a guess at where it leads.
+struct Proposal {
+    Move move;
+    Aim aim;
+    Vec2 landing;
+    GoalSet reaches = 0;
+    float doubt = 0.0f;          ///< How much less it promises than `landing` says, in units of height.
+    bool landsOnTarget = false;  ///< The target is a hold, and not something that sends the creature on.
+    bool changesWorld = false;   ///< Passes through a switch.
+    int variant = 0;             ///< Tells apart the proposals for one target, whatever the moment.
+};
+
+/// One rehearsal.
+struct Trial {
+    Move move;
+    Aim aim;
+    bool aimAgain = false;  ///< After the wait, replaces the move's angle and strength by what `aim` needs then.
+    bool propose = false;   ///< Also answers with the moves worth trying next.
+};
+
+struct Outcome {
+    static constexpr size_t kMaxProposals = 160;
+
+    std::span<const Proposal> proposals() const { return std::span(proposalSlots).first(proposalCount); }
+
+    Move move;  ///< As it was played.
+    Stance stance;
+    int frames = 0;
+    bool landedInView = true;  ///< The landing was on the screen when the jump was aimed.
+    Vec2 miss;                 ///< From the target to the nearest point of the flight.
+    size_t proposalCount = 0;
+    std::array<Proposal, kMaxProposals> proposalSlots;
+};
+
+/// The game, frozen between two moves.
+using Moment = Snapshot<Trial, Outcome>;
+
+/// Whether two places name the same hold. A pad is many places, and a level may be nudged after its route was found.
+inline bool IsSamePlace(Vec2 a, Vec2 b) {
+    constexpr float kReach = 0.7f;
+    return glm::distance(a, b) < kReach;
+}
+
+}
