@@ -61,7 +61,7 @@ public:
     /// Called by whoever has written stored fields directly, as a clip does.
     virtual void OnFieldsChanged() {}
 
-    /// Contacts, delivered after a physics step to the components of the collider's object and of its body's.
+    /// Contacts, delivered after a physics step to the enabled components of the collider's object.
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
