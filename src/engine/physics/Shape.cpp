@@ -76,7 +76,7 @@ std::optional<Impact> RayAgainstFlank(Vec2 start, Vec2 direction, const Segment&
 Rect Shape::bounds() const {
     Vec2 min = points.empty() ? Vec2(0.0f) : points.front();
     Vec2 max = min;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
@@ -105,7 +105,7 @@ std::optional<Impact> Shape::CastCircle(Vec2 start, float circleRadius, Vec2 dir
             first = impact;
         }
     };
-    for (const Vec2 point : points) consider(RayAgainstDisc(start, direction, origin + point, reach));
+    for (const Vec2& point : points) consider(RayAgainstDisc(start, direction, origin + point, reach));
     for (std::size_t i = 0; i < segmentCount(); ++i) {
         consider(RayAgainstFlank(start, direction, SegmentAt(*this, i), reach));
     }
