@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "elements/grab/SingleGrabbable.h"
-#include "game/camera/CameraState.h"
+#include "game/camera/ICameraState.h"
 #include "game/level/AbstractElement.h"
 
 namespace Engine {
@@ -58,7 +58,6 @@ public:
 
     float zoom() const override { return _state.cameraZoom; }
     bool IsXLocked() const override { return true; }
-    bool IsBlocking() const override { return false; }
     float xPosition() const override { return _state.cameraXOffset; }
     float yOffset() const override { return _state.cameraYOffset; }
     void ChangeYOffset(float target, float replace) override;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "game/level/AbstractSpawner.h"
 
 namespace Pelmo::Game {
