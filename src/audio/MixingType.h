@@ -4,7 +4,7 @@
 
 namespace Pelmo::Audio {
 
-/// How a theme's ambience is mixed in a level.
+/// How a theme's music is put together: layers by height, or a bed with phrases that take turns.
 enum class MixingType { MusicLayers, RandomFoliage };
 BOOST_DESCRIBE_ENUM(MixingType, MusicLayers, RandomFoliage)
 

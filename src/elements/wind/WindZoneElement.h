@@ -19,6 +19,8 @@ public:
     Engine::Vec2 windAxis() const { return _windAxis; }
     /// Seconds into the current phase.
     float windStateTime() const { return _windStateTime; }
+    /// The length of the current phase.
+    float windStateTarget() const { return _windStateTarget; }
 
 protected:
     bool _effectorEnabled = false;
@@ -27,6 +29,7 @@ protected:
     float _windSpeed = 0.0f;
     Engine::Vec2 _windAxis{1.0f, 0.0f};
     float _windStateTime = 0.0f;
+    float _windStateTarget = 0.0f;
 };
 
 }

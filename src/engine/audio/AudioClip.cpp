@@ -1,0 +1,51 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Register.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMostFrames = 600 * kMixRate;
+
+}
+
+ENGINE_REGISTER(AudioClip, "AudioClip");
+
+std::size_t AudioClip::memoryBytes() const {
+    return sizeof(std::int16_t) * _frames * _channels;
+}
+
+void AudioClip::OnLoaded(const Reader& reader) {
+    if (_rate < 1 || _rate > kMixRate || _channels < 1 || _channels > 2 || _frames < 1 || _frames > kMostFrames) {
+        reader.Fail("the sound's rate, channels or length is out of range");
+    }
+    _source = reader.context().source;
+    // A loudspeaker cannot wait for the decoder when the sound is first played, as a recording can.
+    const AudioOutput* output = AudioSystem::Get().output();
+    if (output && output->IsLive()) RequestSamples();
+}
+
+const std::shared_ptr<Samples>& AudioClip::RequestSamples() {
+    if (_samples) return _samples;
+    _samples = std::make_shared<Samples>();
+    _samples->rate = _rate;
+    _samples->channels = _channels;
+    _samples->frames = _frames;
+    try {
+        const ClipDecoder::Task task{_file, _source->ReadFile(_file), _samples};
+        if (AudioOutput* output = AudioSystem::Get().output()) {
+            output->Decode(task);
+        } else {
+            task.Run();
+        }
+    } catch (const Error& error) {
+        Log::Error("[AudioClip] Cannot play {}: {}", _file, error.what());
+        _samples->ready = true;
+    }
+    return _samples;
+}
+
+}

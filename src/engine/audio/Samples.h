@@ -1,0 +1,19 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+/// The waveform of a clip, shared between the thread that decodes it and the thread that mixes it. The format is
+/// fixed from the start; `data` belongs to the decoder until `ready` is set, and never changes afterwards.
+struct Samples {
+    int rate = 0;      ///< Frames a second.
+    int channels = 1;  ///< 1 or 2.
+    int frames = 0;
+    std::vector<std::int16_t> data;  ///< Interleaved. Stays empty when the file could not be decoded.
+    std::atomic<bool> ready = false;
+};
+
+}
