@@ -1,0 +1,3 @@
+void main() {
+    fragColor = Art(vUv) * vColor;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
+#include "framework/Singleton.h"
+
+namespace Pelmo::Game {
+
+namespace Level {
+class LevelTheme;
+}
+
+/// Draws the segments of all bounce walls in one call, at its own object's z. The walls hand over their segments anew
+/// in every frame.
+class BounceWallRenderer final : public Kavu::Singleton<BounceWallRenderer> {
+public:
+    static constexpr std::size_t kCapacity = 1023;
+
+    void Init();
+    void SetTheme(const Level::LevelTheme& theme);
+    /// Ignored before the first `SetTheme`, and once the frame is full.
+    void AddToRenderer(const Engine::Affine& matrix);
+
+private:
+    void OnLateUpdate() override;
+    int executionOrder() const override;
+
+    Engine::Handle<Engine::Material> _material;
+    Engine::Handle<Engine::Sprite> _sprite;
+
+    bool _initialised = false;
+    std::vector<Engine::Affine> _matrices;
+    Engine::PropertyBlock _properties;
+
+    BOOST_DESCRIBE_CLASS(BounceWallRenderer, (Singleton), (), (), (_material, _sprite))
+};
+
+}

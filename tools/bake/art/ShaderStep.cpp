@@ -1,0 +1,40 @@
+#include <sstream>
+
+#include "bake/Baker.h"
+#include "engine/core/Log.h"
+
+namespace Bake {
+
+namespace {
+
+constexpr std::string_view kPragma = "#pragma ";
+
+/// Turns each GLSL file into a shader, with its pragmas as stored fields. Only a device can compile it.
+void BakeShaders(Baker& baker) {
+    baker.ForEach(baker.Claim(".glsl"), [&](const SourceFile& file) {
+        const std::string source = file.Read();
+        if (source.find("void main()") == std::string::npos) throw Engine::Error("expected \"void main()\"");
+
+        Json shader = {{"type", "Shader"}, {"_source", source}};
+        std::istringstream lines(source);
+        int number = 1;
+        for (std::string line; std::getline(lines, line); ++number) {
+            if (!line.starts_with(kPragma)) continue;
+            const std::string pragma = line.substr(kPragma.size());
+            if (pragma == "instanced") {
+                shader["_instanced"] = true;
+            } else if (pragma == "blend add" || pragma == "blend opaque") {
+                shader["_blend"] = pragma == "blend add" ? "Add" : "Opaque";
+            } else {
+                throw Engine::Error(R"(line {}: expected "instanced", "blend add" or "blend opaque")", number);
+            }
+        }
+        baker.AddAsset(file.bundle, file.name, std::move(shader), file.path);
+    });
+}
+
+const Step kStep("shaders", Stage::Convert, BakeShaders);
+
+}
+
+}
