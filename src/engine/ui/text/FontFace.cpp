@@ -1,6 +1,5 @@
 #include "engine/ui/text/FontFace.h"
 
-#include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -8,7 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -45,7 +45,7 @@ FontFace::FontFace(std::string_view name, std::string bytes) : _libraries(std::m
     own.id = ++opened;
 
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType failed to start");
+    if (FT_Init_FreeType(&library) != 0) throw Error("FreeType failed to start");
     own.freeType.reset(library);
     const int spread = GlyphImage::kSpread;
     FT_Property_Set(library, "bsdf", "spread", &spread);
@@ -55,7 +55,7 @@ FontFace::FontFace(std::string_view name, std::string bytes) : _libraries(std::m
                        static_cast<FT_Long>(own.bytes.size()), 0, &face);
     own.outlines.reset(face);
     if (!face || !FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, GlyphImage::kPixelsPerEm) != 0) {
-        throw std::runtime_error(fmt::format("{} is not a scalable font", name));
+        throw Error("{} is not a scalable font", name);
     }
 
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(
