@@ -52,7 +52,7 @@ void AnalyticsLog::SetCurrentScreen(const std::string& screenName, const std::st
 }
 
 AnalyticsStatus AnalyticsLog::Check() const {
-    if (_folder.empty()) return AnalyticsStatus::NoFolder;
+    if (_folder.empty()) return AnalyticsStatus::Available;
     std::error_code ignored;
     fs::create_directories(_folder, ignored);
     return std::ofstream(_folder / kFileName, std::ios::app) ? AnalyticsStatus::Available
@@ -73,12 +73,7 @@ void AnalyticsLog::Append(const std::string& line) {
 }
 
 const char* ToString(AnalyticsStatus status) {
-    switch (status) {
-        case AnalyticsStatus::Available: return "available";
-        case AnalyticsStatus::NoFolder: return "no folder for the log";
-        case AnalyticsStatus::NotWritable: return "the log cannot be written";
-    }
-    return "unknown";
+    return status == AnalyticsStatus::Available ? "available" : "the log cannot be written";
 }
 
 }

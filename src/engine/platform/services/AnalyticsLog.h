@@ -17,7 +17,7 @@ struct AnalyticsParameter {
     std::variant<std::string, int64_t, double> value;
 };
 
-enum class AnalyticsStatus { Available, NoFolder, NotWritable };
+enum class AnalyticsStatus { Available, NotWritable };
 
 /// Analytics events as lines of JSON in a local file. A full file replaces the one before it, which caps the size at
 /// two files. Nothing is sent anywhere.
@@ -33,6 +33,7 @@ public:
     static constexpr const char* kParameterItemId = "item_id";
     static constexpr const char* kParameterAchievementId = "achievement_id";
 
+    /// With an empty path, events go nowhere.
     explicit AnalyticsLog(std::filesystem::path folder);
     ~AnalyticsLog();
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Transform.h"
+#include "game/achievements/AbstractGameplayAchievement.h"
+
+namespace Pelmo::Game::Achievements {
+
+/// Holds the watchers that are active in the current level.
+class GameplayAchievementController final : public Engine::Component {
+public:
+    int GetCount() const { return static_cast<int>(_active.size()); }
+    /// Throws for an index out of range.
+    AbstractGameplayAchievement* GetAchievementAt(int index) const;
+    /// Null when that watcher is not active.
+    AbstractGameplayAchievement* GetAchievementForId(std::string_view id) const;
+
+private:
+    Engine::Handle<GameEngine> _engine;
+    Engine::Handle<Player> _player;
+
+    std::vector<AbstractGameplayAchievement*> _active;
+
+    BOOST_DESCRIBE_CLASS(GameplayAchievementController, (Component), (), (), (_engine, _player))
+};
+
+}
