@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Screen.h"
@@ -25,6 +26,7 @@ std::string Play(Pelmo::LaunchOptions options) try {
     Engine::Application::instance().AttachWindow(window);
     Engine::Screen::FitWindow(window.pixelSize());
     Engine::Graphics::AttachDevice();
+    Engine::AudioSystem::Get().OpenDevice();
 
     Pelmo::PrepareWorld(options);
     Pelmo::StartGame(options);

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Graphics.h"
@@ -27,6 +28,7 @@ Driver::Driver(DriverOptions options)
     SetDrawing(_options.draw);
     Engine::Random::Seed(_options.seed);
     Engine::Application::instance().setLocale(_options.locale);
+    if (!_options.wavFile.empty()) Engine::AudioSystem::Get().RecordTo(_options.wavFile);
 
     Pelmo::PrepareWorld(_options.launch);
     if (_options.start == DriverOptions::Start::Game) {

@@ -132,7 +132,7 @@ void Mixer::Apply(MixGraph& graph) const {
         const Tone tone = CurrentTone(group);
         MixGraph::BusControls& bus = graph.bus(index);
         bus.parent = group.parent;
-        bus.gain = tone.gain * ToGain(ValueOr(group.volume, 0));
+        bus.gain = _muted ? 0 : tone.gain * ToGain(ValueOr(group.volume, 0));
         bus.pitch = OwnPitch(group);
         bus.cutoff = std::min(MixGraph::kOpenCutoff / std::exp2(tone.octavesClosed),
                               ClampCutoff(ValueOr(group.cutoff, MixGraph::kOpenCutoff)));

@@ -35,6 +35,9 @@ public:
     /// Blends, from wherever it stands, to the weighted mean of the snapshots. Throws for an unknown one.
     void TransitionToSnapshots(std::span<const std::string> names, std::span<const float> weights, float seconds);
 
+    /// Silences the output, whatever else is set.
+    void SetIsMuted(bool muted) { _muted = muted; }
+
     void Advance(float realSeconds);
     void Apply(MixGraph& graph) const;
 
@@ -77,6 +80,7 @@ private:
     std::vector<Snapshot> _snapshots;
     float _blendTime = 0;
     float _blendElapsed = 0;
+    bool _muted = false;
 };
 
 }

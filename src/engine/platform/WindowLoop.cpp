@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Screen.h"
@@ -30,6 +31,7 @@ void WindowLoop::Run() {
 
         const Clock::time_point now = Clock::now();
         Graphics::SetDrawingEnabled(!_window.IsMinimised());
+        AudioSystem::Get().mixer().SetIsMuted(_window.IsMinimised());
         _world.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         Present();
     }
