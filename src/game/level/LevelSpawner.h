@@ -56,6 +56,7 @@ private:
         float top;
     };
 
+    void OnDestroy() override { Clear(true, true, true); }
     Window WindowAround(float targetY) const;
     void RemoveOutside(Window window);
     void Prepare(AbstractElement& element, SpawnSettings& record);
