@@ -34,7 +34,7 @@ Json ReadInstruments(Baker& baker) {
     Json instruments = Json::object();
     for (const AssetDraft* draft : baker.Assets("Instruments")) {
         baker.Try(draft->source, [&] {
-            Engine::ReadContext context;
+            Engine::ReadContext context{.file = draft->source};
             const Reader all = Reader(draft->data, context).Get("instruments");
             all.ForEachMember([](const std::string&, const Reader& instrument) { instrument.As<Track>(); });
             instruments = Overlaid(instruments, all);
@@ -76,7 +76,7 @@ Json AddClips(Baker& baker, const AssetDraft& library, const std::string& key, J
 }
 
 void AddLibrary(Baker& baker, const AssetDraft& draft, const Json& instruments) {
-    Engine::ReadContext context;
+    Engine::ReadContext context{.file = draft.source};
     const Reader source(draft.data, context);
     source.ForEachMember([](const std::string& key, const Reader& value) {
         if (!std::set<std::string>{"type", "role", "parent", "defaults", "sounds"}.contains(key))
