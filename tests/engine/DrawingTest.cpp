@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/CommandBuffer.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "game/level/LevelTheme.h"
+#include "support/SourceDir.h"
+#include "support/Stage.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using namespace Engine;
+using Game::Level::ThemeGroup;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed(1, 0, 0, 1);
+constexpr Color kGreen(0, 1, 0, 1);
+constexpr Color kBlue(0, 0, 1, 1);
+constexpr Color kNothing(0, 0, 0, 1);
+
+Affine Placed(Vec2 position, float scale = 1.0f, float degrees = 0.0f) {
+    return Affine::From(position, degrees, Vec2(scale));
+}
+
+class DrawingTest : public Stage {
+protected:
+    DrawingTest() { Open(); }
+
+    SpriteRenderer& Square(Vec3 position, const Color& color) {
+        SceneObject& object = Spawn(R"({"scale": [2, 2], "components": {"SpriteRenderer": {"_sprite": "Square"}}})");
+        object.transform().setPosition(position);
+        object.RequireComponent<SpriteRenderer>().setColor(color);
+        return object.RequireComponent<SpriteRenderer>();
+    }
+
+    Material& MaterialOf(const std::string& name, const std::string& shader) {
+        assets().Add("Shader", name, shader);
+        assets().Add("Material", name, R"({"_shader": ")" + name + "\"}");
+        return Assets::Get<Material>(name);
+    }
+
+    const Mesh& quad() { return Assets::Get<Mesh>("Quad"); }
+};
+
+TEST_F(DrawingTest, PaintsFromFarToNearWhateverTheKindOrTheOrderOfMaking) {
+    Square({0, 0, -1}, Color(1, 0, 0, 0.5f));
+    Square({1, 0, 1}, kBlue);
+    Square({0, 3, 9}, kRed).setSortingOrder(1);
+    Square({0, 3, 0}, kBlue);
+    Square({0, -3, 0}, kRed);
+    Square({0, -3, 0}, kBlue);
+    driver().SetDrawing(true);
+    PropertyBlock block;
+    block.SetColor(kPropertyColor, kGreen);
+    Graphics::DrawMesh(quad(), Placed({1, 0.5f}), 0.0f, Assets::Get<Material>("Flat"), 0, &block);
+    block.SetColor(kPropertyColor, kRed);
+    Shoot();
+
+    EXPECT_TRUE(Shows({0.7f, -0.5f}, {0.5f, 0, 0.5f, 1}));
+    EXPECT_TRUE(Shows({0.7f, 0.5f}, {0.5f, 0.5f, 0, 1}));
+    EXPECT_TRUE(Shows({1.3f, 0.5f}, kGreen));
+    EXPECT_TRUE(Shows({0, 3}, kRed));
+    EXPECT_TRUE(Shows({0, -3}, kBlue));
+
+    Shoot();
+    EXPECT_TRUE(Shows({1.3f, 0.5f}, kBlue)) << "an immediate draw lasts one frame";
+}
+
+TEST_F(DrawingTest, ACameraDrawsOnlyItsLayersAndWhatIsInView) {
+    Square({0, 0, 0}, kRed).object().setLayer(Layers::FromName("Hidden"));
+    Square({20, 0, 0}, kGreen);
+    camera().setCullingMask(~LayerMask::Of("Hidden"));
+    camera().setBackgroundColor(kBlue);
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, kBlue));
+    EXPECT_EQ(Graphics::Statistics().triangles, 0);
+
+    camera().transform().setPosition(Vec2(15.5f, 4));
+    Shoot();
+    EXPECT_EQ(picture().At(kScreenSide - 10, 20), Pixel::From(kGreen));
+    EXPECT_NEAR(glm::distance(camera().ScreenToWorldPoint({kScreenSide - 10, 20}), Vec2(20, 0)), 0.0f, 1e-4f);
+}
+
+TEST_F(DrawingTest, SpritesOfDifferentPaletteRowsShareOneDrawCall) {
+    const auto& theme = Assets::Get<Game::Level::LevelTheme>("RimewaterHardColourBlind");
+    theme.ApplyTheme();
+    const std::array groups{ThemeGroup::Player, ThemeGroup::DeathWall, ThemeGroup::Bounce};
+    for (int i = 0; i < 3; ++i) {
+        const ThemeGroup group = groups.at(i);
+        SpriteRenderer& byBlock = Square({3 * i - 3, 2, 1}, Color(1));
+        byBlock.setMaterial(&Assets::Get<Material>("Themed"));
+        theme.ApplyToSpriteRenderer(byBlock, group);
+        Square({3 * i - 3, -2, 0}, theme.GetThemeSpriteColor(group)).setMaterial(&Assets::Get<Material>("ThemedByColor"));
+    }
+    Shoot();
+
+    for (int i = 0; i < 3; ++i) {
+        const Color highlight = theme.SampleThemeColor(groups.at(i), 1.0f);
+        EXPECT_TRUE(Shows({3 * i - 3, 2}, highlight));
+        EXPECT_TRUE(Shows({3 * i - 3, -2}, highlight));
+    }
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+}
+
+TEST_F(DrawingTest, APropertyComesFromTheBlockThenTheMaterialThenTheGlobals) {
+    Material& plain = MaterialOf("Glow", R"({"_source": "uniform vec4 _Glow; void main() { fragColor = _Glow; }"})");
+    const auto green = plain.Clone();
+    green->SetColor("_Glow", kGreen);
+    Graphics::Globals().SetColor("_Glow", kBlue);
+    SpriteRenderer& own = Square({-3, 0, 0}, Color(1));
+    own.setMaterial(green.get());
+    own.properties().SetColor("_Glow", kRed);
+    Square({0, 0, 0}, Color(1)).setMaterial(green.get());
+    Square({3, 0, 0}, Color(1)).setMaterial(&plain);
+    Shoot();
+
+    EXPECT_TRUE(Shows({-3, 0}, kRed));
+    EXPECT_TRUE(Shows({0, 0}, kGreen));
+    EXPECT_TRUE(Shows({3, 0}, kBlue));
+}
+
+TEST_F(DrawingTest, EachInstanceHasItsOwnPlaceAndValues) {
+    const Material& instanced = MaterialOf("Tiles", R"({"_instanced": true, "_source":
+        "#ifdef VERTEX\nin vec4 _Color2; void main() { Emit(ToWorld(aPosition)); vColor = _Color2; }\n#else\nvoid main() { fragColor = vColor; }\n#endif"})");
+    driver().SetDrawing(true);
+    std::vector<Vec4> colors{kRed, kGreen};
+    PropertyBlock block;
+    block.SetVectorArray("_Color2", colors);
+    Graphics::DrawMeshInstanced(quad(), std::array{Placed({-3, 2}), Placed({3, 2}, 3)}, 0, instanced, 0, &block);
+    block.SetVectorArray(kPropertyColor, colors);
+    Graphics::DrawMeshInstanced(quad(), std::array{Placed({-3, -2}), Placed({3, -2})}, 0, Assets::Get<Material>("Flat"), 0, &block);
+    colors = {};
+    Shoot();
+
+    EXPECT_TRUE(Shows({-3, 2}, kRed));
+    EXPECT_TRUE(Shows({4.2f, 2}, kGreen));
+    EXPECT_TRUE(Shows({-3, -2}, kRed));
+    EXPECT_TRUE(Shows({3, -2}, kGreen));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+}
+
+TEST_F(DrawingTest, AnOverlayIsPaintedLastInPixelsAndWithinItsClip) {
+    class Sheet final : public Renderer {
+        bool IsOverlay() const override { return true; }
+        void Submit(DrawList& list) override {
+            list.setClip(Rect{10, 20, 90, 30});
+            list.AddQuads(paint(), std::array<Vertex, 4>{{{{0, 0}}, {{200, 0}}, {{200, 200}}, {{0, 200}}}});
+        }
+    };
+    SceneObject::Create("Sheet").AddComponent<Sheet>();
+    Square({0, 0, -50}, kRed).transform().setLocalScale(20.0f);
+    Shoot();
+
+    for (const Int2& inside : {Int2(10, 20), Int2(99, 49)}) EXPECT_EQ(picture().At(inside.x, inside.y), Pixel::From(Color(1)));
+    for (const Int2& outside : {Int2(9, 20), Int2(10, 19), Int2(100, 49), Int2(99, 50)}) EXPECT_EQ(picture().At(outside.x, outside.y), Pixel::From(kRed));
+}
+
+TEST_F(DrawingTest, LinesTaperAndHaveSmoothEdgesButNoSeams) {
+    Spawn(R"({"position": [0, 1], "components": {"LineRenderer": {"_material": "Flat", "_startWidth": 2, "_endWidth": 0.2,
+        "_startColor": "#ff000080", "_endColor": "#ff000080", "_positions": [[-4, 0], [0, 0], [0, 0], [4, 0]]}}})");
+    Shoot();
+
+    for (float x = -3.9f; x < 3.9f; x += 0.05f) ASSERT_TRUE(Shows({x, 1}, {0.5f, 0, 0, 1})) << x;
+    EXPECT_TRUE(Shows({-3.5f, 1.8f}, {0.5f, 0, 0, 1}));
+    EXPECT_TRUE(Shows({3.5f, 1.3f}, kNothing));
+    std::set<int> shades;
+    for (float x = -4.0f; x < 4.0f; x += 0.05f) shades.insert(At({x, 1.5f}).r);
+    EXPECT_GT(shades.size(), 6U);
+}
+
+TEST_F(DrawingTest, ACommandBufferFillsATextureThatCanBeReadSavedAndShown) {
+    driver().SetDrawing(true);
+    RenderTexture texture(16, 8);
+    CommandBuffer buffer;
+    buffer.SetRenderTarget(texture);
+    buffer.ClearRenderTarget(kBlue);
+    buffer.SetViewProjectionMatrices({}, {});
+    buffer.DrawMesh(quad(), Placed({0.5f, 0.5f}), Assets::Get<Material>("Sprite"));
+    buffer.Execute();
+
+    const Bitmap saved = Bitmap::FromPng(texture.ReadPixels().ToPng());
+    EXPECT_EQ(saved.At(15, 7), Pixel::From(Color(1)));
+    EXPECT_EQ(saved.At(15, 0), Pixel::From(kBlue));
+
+    Spawn(R"({"scale": [8, 8], "components": {"MeshRenderer": {"_mesh": "Quad"}}})")
+        .RequireComponent<Renderer>().properties().SetTexture(kPropertyMainTexture, &texture);
+    Shoot();
+    EXPECT_TRUE(Shows({2, 2}, Color(1)));
+    EXPECT_TRUE(Shows({2, -2}, kBlue));
+}
+
+TEST_F(DrawingTest, ASpriteWaitsForAnAtlasThatComesLate) {
+    assets().Add("Sprite", "Waiting", R"({"_atlas": "Late", "_vertices": [[-1, -1], [1, -1], [0, 1]]})");
+    std::vector<SpriteAtlas::Callback> requests;
+    SpriteAtlas::EventRequested().Add(&camera(), [&](const std::string&, auto answer) { requests.push_back(answer); });
+    Square({0, 0, 0}, Color(1)).setSprite(&Assets::Get<Sprite>("Waiting"));
+    Shoot();
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, kNothing));
+    ASSERT_EQ(requests.size(), 1U);
+
+    SpriteAtlas atlas;
+    atlas.setBitmap(Bitmap(1, 1, Pixel::From(kGreen)));
+    requests[0](atlas);
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, kGreen));
+}
+
+TEST_F(DrawingTest, BrokenShadersImagesAndMeshesAreNamedOnceAndTheRestIsDrawn) {
+    Square({-3, 0, 0}, kRed).setMaterial(&MaterialOf("Typo", R"({"_source": "void main() { oops }"})"));
+    Square({3, 0, 0}, kGreen);
+    const std::string png = Bitmap(64, 64, kBlack).ToPng();
+    assets().AddFile("Cut.png", png.substr(0, png.size() / 2));
+    assets().Add("Texture", "Cut", R"({"_file": "Cut.png"})");
+    Spawn(R"({"components": {"MeshRenderer": {"_mesh": "Quad"}}})")
+        .RequireComponent<Renderer>().properties().SetTexture(kPropertyMainTexture, &Assets::Get<Texture>("Cut"));
+    Mesh torn;
+    torn.setVertices(quad().vertices());
+    torn.setTriangles(std::array{0, 1, 99});
+    Shoot();
+    Graphics::DrawMesh(torn, {}, 0, Assets::Get<Material>("Flat"), 0);
+    Shoot();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Typo.glsl"), HasSubstr("Cut.png")));
+    EXPECT_TRUE(Shows({3, 0}, kGreen));
+
+    assets().AddFile("Text.png", "hello");
+    assets().Add("Texture", "Text", R"({"_file": "Text.png"})");
+    EXPECT_THAT([] { Assets::Find<Texture>("Text"); }, testing::ThrowsMessage<DataError>(HasSubstr("Text.png")));
+}
+
+TEST_F(DrawingTest, EveryShaderOfTheContentCompiles) {
+    driver().SetDrawing(true);
+    int count = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceDir() / "content")) {
+        if (file.path().extension() != ".glsl") continue;
+        EXPECT_TRUE(Assets::Get<Shader>(file.path().stem().string()).Use());
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+}
+}

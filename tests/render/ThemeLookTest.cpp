@@ -1,0 +1,97 @@
+#include <glm/gtc/color_space.hpp>
+
+#include "engine/graphics/Sprite.h"
+#include "game/level/LevelTheme.h"
+#include "render/layers/RenderLayers.h"
+#include "render/layers/SpriteMeshLookup.h"
+#include "render/layers/ThemeGroupLayers.h"
+#include "support/Stage.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using namespace Engine;
+using namespace Game;
+using Level::LevelTheme;
+using enum Level::ThemeGroup;
+
+constexpr std::array kThemes{"Mossfall", "Emberdeep", "Rimewater"};
+constexpr std::array kMeaningful{Player, DeathWall, Bounce, Collectable};
+
+Vec3 Linear(const LevelTheme& theme, Level::ThemeGroup group) {
+    return glm::convertSRGBToLinear(Vec3(theme.SampleThemeColor(group, 0.5f)));
+}
+
+float Contrast(const Vec3& a, const Vec3& b) {
+    const auto luminance = [](const Vec3& color) { return glm::dot(color, Vec3(0.2126f, 0.7152f, 0.0722f)) + 0.05f; };
+    return std::max(luminance(a), luminance(b)) / std::min(luminance(a), luminance(b));
+}
+
+class ThemeLookTest : public Stage {
+protected:
+    ThemeLookTest() { Open(); }
+};
+
+TEST_F(ThemeLookTest, WhatMattersStandsOutFromTheOpenBackground) {
+    for (const char* name : kThemes) {
+        const LevelTheme& base = Assets::Get<LevelTheme>(name);
+        const LevelTheme* hard = base.hardModeTheme();
+        for (const LevelTheme* theme : std::array<const LevelTheme*, 4>{&base, base.colourBlindTheme(), hard, hard->colourBlindTheme()}) {
+            for (const auto group : kMeaningful) {
+                for (const auto behind : {CameraBackground, Decoration3, BackgroundRocks, FoliageBack3}) {
+                    EXPECT_GE(Contrast(Linear(*theme, group), Linear(*theme, behind)), 3.0f)
+                        << theme->name() << ": group " << static_cast<int>(group) << " on " << static_cast<int>(behind);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ThemeLookTest, ColourBlindVariantsKeepTheMeaningsApart) {
+    // Protanopia, deuteranopia and tritanopia, after Machado, Oliveira and Fernandes (2009); one row a line.
+    const std::array<glm::mat3, 3> kEyes{{
+        {0.152f, 1.053f, -0.205f, 0.115f, 0.786f, 0.099f, -0.004f, -0.048f, 1.052f},
+        {0.367f, 0.861f, -0.228f, 0.280f, 0.673f, 0.047f, -0.012f, 0.043f, 0.969f},
+        {1.256f, -0.077f, -0.179f, -0.078f, 0.931f, 0.148f, 0.005f, 0.691f, 0.304f},
+    }};
+    for (const char* name : kThemes) {
+        const LevelTheme& base = Assets::Get<LevelTheme>(name);
+        for (const LevelTheme* theme : {base.colourBlindTheme(), base.hardModeTheme()->colourBlindTheme()}) {
+            for (const glm::mat3& eye : kEyes) {
+                const auto seen = [&](std::size_t i) { return glm::convertLinearToSRGB(Linear(*theme, kMeaningful.at(i)) * eye); };
+                for (std::size_t a = 0; a < kMeaningful.size(); ++a) {
+                    for (std::size_t b = 0; b < a; ++b) EXPECT_GT(glm::distance(seen(a), seen(b)), 0.3f) << theme->name() << a << b;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ThemeLookTest, LayerLookupsTakeTheFirstMatchAndForgiveAMiss) {
+    Transform& transform = Spawn(R"({"position": [2, 5, 9]})").transform();
+    RenderLayers::ApplyDepth(transform, 7);
+    EXPECT_EQ(RenderLayers::GetDepth(7), 0.0f);
+
+    assets().Add("RenderLayers", "Few", R"({"_layers": [{"_id": 7, "_name": "Eye", "_depth": -3.5}, {"_id": 7, "_depth": 1}]})");
+    RenderLayers::Assign(&Assets::Get<RenderLayers>("Few"));
+    EXPECT_EQ(RenderLayers::GetDepth("Eye"), -3.5f);
+    EXPECT_EQ(RenderLayers::NameToLayer("eye"), -1);
+    RenderLayers::ApplyDepth(transform, 8);
+    EXPECT_EQ(transform.position(), Vec3(2, 5, 9));
+    RenderLayers::ApplyDepth(transform, 7);
+    EXPECT_EQ(transform.position(), Vec3(2, 5, -3.5f));
+    EXPECT_EQ(ThemeGroupLayers::instance()->GetLayerForGroup(Walls), 0);
+}
+
+TEST_F(ThemeLookTest, ASpritesMeshesAreSharedUntilCleared) {
+    const Sprite& sprite = Assets::Get<Sprite>("Circle");
+    const Handle<Mesh> mesh = &SpriteMeshLookup::GetMeshForSprite(sprite);
+    EXPECT_EQ(SpriteMesh(sprite).mesh, mesh);
+    EXPECT_EQ(SpriteMesh(sprite).scale, Vec2(0.5f, 0.25f));
+    EXPECT_NE(SpriteMeshLookup::GetMeshForSpriteFlipped(sprite).uv(), mesh->uv());
+    SpriteMeshLookup::Clear();
+    EXPECT_FALSE(mesh);
+}
+
+}
+}

@@ -1,0 +1,39 @@
+#include "support/Stage.h"
+
+using namespace Engine;
+
+void Engine::PrintTo(const Pixel& pixel, std::ostream* stream) {
+    *stream << fmt::format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace Pelmo::Tests {
+
+void Stage::Open(const std::string& children) {
+    options.launch.size = Int2(kScreenSide);
+    StartContent();
+    _assets.emplace();
+    Spawn(R"({"children": {"Camera": {"components": {"Camera": {}}})" + (children.empty() ? "" : "," + children) + "}}");
+}
+
+SceneObject& Stage::Spawn(std::string json) {
+    const std::string name = fmt::format("Staged{}", ++_spawnCount);
+    assets().Add("Template", name, std::move(json));
+    return Instantiate(*assets().Find<Template>(name));
+}
+
+Pixel Stage::At(Vec2 worldPoint) const {
+    const Vec2 point = camera().WorldToScreenPoint(worldPoint);
+    return _picture.At(FloorToInt(point.x), FloorToInt(point.y));
+}
+
+testing::AssertionResult Stage::Shows(Vec2 worldPoint, const Color& color) const {
+    constexpr int kTolerance = 3;
+    const Pixel seen = At(worldPoint);
+    const Pixel wanted = Pixel::From(color);
+    if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <= kTolerance) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << testing::PrintToString(seen) << " is not " << testing::PrintToString(wanted);
+}
+
+}
