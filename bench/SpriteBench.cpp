@@ -35,7 +35,8 @@ public:
             renderer.setSprite(&Assets::Get<Sprite>("Circle"));
             renderer.setMaterial(&Assets::Get<Material>("Themed"));
             theme.ApplyToSpriteRenderer(renderer, static_cast<ThemeGroup>(i % Pelmo::Game::Level::kThemeGroupCount));
-            renderer.transform().setPosition(Vec3{random.Range(-kSpread.x, kSpread.x), random.Range(-kSpread.y, kSpread.y), random.Value()});
+            renderer.transform().setPosition(
+                Vec3{random.Range(-kSpread.x, kSpread.x), random.Range(-kSpread.y, kSpread.y), random.Value()});
             renderer.transform().setLocalScale(kSpriteSize);
         }
         DrawFrame();

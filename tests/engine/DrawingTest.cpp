@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/data/Json.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
@@ -95,7 +96,8 @@ TEST_F(DrawingTest, SpritesOfDifferentPaletteRowsShareOneDrawCall) {
         SpriteRenderer& byBlock = Square({3 * i - 3, 2, 1}, Color(1));
         byBlock.setMaterial(&Assets::Get<Material>("Themed"));
         theme.ApplyToSpriteRenderer(byBlock, group);
-        Square({3 * i - 3, -2, 0}, theme.GetThemeSpriteColor(group)).setMaterial(&Assets::Get<Material>("ThemedByColor"));
+        Square({3 * i - 3, -2, 0}, theme.GetThemeSpriteColor(group))
+            .setMaterial(&Assets::Get<Material>("ThemedByColor"));
     }
     Shoot();
 
@@ -133,7 +135,8 @@ TEST_F(DrawingTest, EachInstanceHasItsOwnPlaceAndValues) {
     block.SetVectorArray("_Color2", colors);
     Graphics::DrawMeshInstanced(quad(), std::array{Placed({-3, 2}), Placed({3, 2}, 3)}, 0, instanced, 0, &block);
     block.SetVectorArray(kPropertyColor, colors);
-    Graphics::DrawMeshInstanced(quad(), std::array{Placed({-3, -2}), Placed({3, -2})}, 0, Assets::Get<Material>("Flat"), 0, &block);
+    Graphics::DrawMeshInstanced(quad(), std::array{Placed({-3, -2}), Placed({3, -2})}, 0, Assets::Get<Material>("Flat"),
+                                0, &block);
     colors = {};
     Shoot();
 
@@ -156,12 +159,15 @@ TEST_F(DrawingTest, AnOverlayIsPaintedLastInPixelsAndWithinItsClip) {
     Square({0, 0, -50}, kRed).transform().setLocalScale(20.0f);
     Shoot();
 
-    for (const Int2& inside : {Int2(10, 20), Int2(99, 49)}) EXPECT_EQ(picture().At(inside.x, inside.y), Pixel::From(Color(1)));
-    for (const Int2& outside : {Int2(9, 20), Int2(10, 19), Int2(100, 49), Int2(99, 50)}) EXPECT_EQ(picture().At(outside.x, outside.y), Pixel::From(kRed));
+    for (const Int2& inside : {Int2(10, 20), Int2(99, 49)})
+        EXPECT_EQ(picture().At(inside.x, inside.y), Pixel::From(Color(1)));
+    for (const Int2& outside : {Int2(9, 20), Int2(10, 19), Int2(100, 49), Int2(99, 50)})
+        EXPECT_EQ(picture().At(outside.x, outside.y), Pixel::From(kRed));
 }
 
 TEST_F(DrawingTest, LinesTaperAndHaveSmoothEdgesButNoSeams) {
-    Spawn(R"({"position": [0, 1], "components": {"LineRenderer": {"_material": "Flat", "_startWidth": 2, "_endWidth": 0.2,
+    Spawn(
+        R"({"position": [0, 1], "components": {"LineRenderer": {"_material": "Flat", "_startWidth": 2, "_endWidth": 0.2,
         "_startColor": "#ff000080", "_endColor": "#ff000080", "_positions": [[-4, 0], [0, 0], [0, 0], [4, 0]]}}})");
     Shoot();
 
@@ -188,7 +194,9 @@ TEST_F(DrawingTest, ACommandBufferFillsATextureThatCanBeReadSavedAndShown) {
     EXPECT_EQ(saved.At(15, 0), Pixel::From(kBlue));
 
     Spawn(R"({"scale": [8, 8], "components": {"MeshRenderer": {"_mesh": "Quad"}}})")
-        .RequireComponent<Renderer>().properties().SetTexture(kPropertyMainTexture, &texture);
+        .RequireComponent<Renderer>()
+        .properties()
+        .SetTexture(kPropertyMainTexture, &texture);
     Shoot();
     EXPECT_TRUE(Shows({2, 2}, Color(1)));
     EXPECT_TRUE(Shows({2, -2}, kBlue));
@@ -218,7 +226,9 @@ TEST_F(DrawingTest, BrokenShadersImagesAndMeshesAreNamedOnceAndTheRestIsDrawn) {
     assets().AddFile("Cut.png", png.substr(0, png.size() / 2));
     assets().Add("Texture", "Cut", R"({"_file": "Cut.png"})");
     Spawn(R"({"components": {"MeshRenderer": {"_mesh": "Quad"}}})")
-        .RequireComponent<Renderer>().properties().SetTexture(kPropertyMainTexture, &Assets::Get<Texture>("Cut"));
+        .RequireComponent<Renderer>()
+        .properties()
+        .SetTexture(kPropertyMainTexture, &Assets::Get<Texture>("Cut"));
     Mesh torn;
     torn.setVertices(quad().vertices());
     torn.setTriangles(std::array{0, 1, 99});

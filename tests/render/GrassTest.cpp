@@ -1,11 +1,11 @@
 #include <deque>
 
 #include "elements/kit/WindReceiver.h"
+#include "engine/graphics/Graphics.h"
 #include "game/level/AbstractElement.h"
 #include "game/level/IThemeProvider.h"
 #include "game/level/LevelTheme.h"
 #include "game/level/SpawnSettings.h"
-#include "engine/graphics/Graphics.h"
 #include "render/grass/GrassRenderer.h"
 #include "support/Stage.h"
 
@@ -27,7 +27,9 @@ GrassData Blade(Vec2 position, float bend = 0.0f, bool swings = false) {
 class TwoBands final : public Level::IThemeProvider {
 public:
     LevelTheme* GetThemeAtY(float y) const override { return GetThemeAt(y < 50.0f ? 0 : 1); }
-    LevelTheme* GetThemeAt(int index) const override { return Assets::Find<LevelTheme>(index == 0 ? "Mossfall" : "Emberdeep"); }
+    LevelTheme* GetThemeAt(int index) const override {
+        return Assets::Find<LevelTheme>(index == 0 ? "Mossfall" : "Emberdeep");
+    }
     int GetThemeCount() const override { return 2; }
     std::vector<float> GetAllThemePositions() const override { return {0.0f, 50.0f}; }
 };
@@ -50,11 +52,13 @@ protected:
     }
 
     /// Spawns a foliage element as the spawner would.
-    AbstractElement& Plant(const std::string& kind, const std::string& configuration, std::vector<Vec2> line, int seed = 5) {
+    AbstractElement& Plant(const std::string& kind, const std::string& configuration, std::vector<Vec2> line,
+                           int seed = 5) {
         const std::string name = fmt::format("Planted{}", records.size());
         assets().Add("GrassConfiguration", name, configuration);
         auto* tuning = &Assets::Get<Configurations::ElementConfiguration>(name);
-        Level::SpawnSettings& record = records.emplace_back("", tuning, Level::TransformProperties({0, 1}, {1, 1}, 0), std::vector<Level::DynamicField>(), seed);
+        Level::SpawnSettings& record = records.emplace_back("", tuning, Level::TransformProperties({0, 1}, {1, 1}, 0),
+                                                            std::vector<Level::DynamicField>(), seed);
         record.setPoints(std::move(line));
         auto& element = Instantiate(Assets::Get<Template>(kind)).RequireComponent<AbstractElement>();
         record.ApplyTo(element);
@@ -156,7 +160,8 @@ TEST_F(GrassTest, AStripCarriesItsSpacingRoundCornersAndLooksTheSameEachTime) {
         auto& bush = Plant("Bush", evenly, line, seed);
         EXPECT_EQ(CountAfterRebuild(1), 4);
         const auto blades = grass().layer(1).matrices();
-        EXPECT_NEAR(glm::distance(blades[0].origin + blades[0].yAxis, Vec2(1, 1)), 0.0f, 1e-5f) << "on the line's right";
+        EXPECT_NEAR(glm::distance(blades[0].origin + blades[0].yAxis, Vec2(1, 1)), 0.0f, 1e-5f)
+            << "on the line's right";
         EXPECT_NEAR(glm::distance(blades[2].origin, Vec2(0.5f, 2.5f)), 0.0f, 1e-5f);
         std::vector<float> heights;
         for (const Vec4& data : grass().layer(1).packedData()) heights.push_back(data.z);
@@ -170,7 +175,8 @@ TEST_F(GrassTest, AStripCarriesItsSpacingRoundCornersAndLooksTheSameEachTime) {
 }
 
 TEST_F(GrassTest, LichenPutsTallerTuftsBehindItsRow) {
-    Plant("Lichen", R"({"_spacingRange": [0.125, 0.125], "_sizeRange": [0.2, 0.2], "_heightSpikeFrequency": 1})", {{0, 0}, {8, 0}});
+    Plant("Lichen", R"({"_spacingRange": [0.125, 0.125], "_sizeRange": [0.2, 0.2], "_heightSpikeFrequency": 1})",
+          {{0, 0}, {8, 0}});
     EXPECT_EQ(CountAfterRebuild(0), 64);
     EXPECT_GE(grass().layer(1).grassCount(), 8);
     EXPECT_LE(grass().layer(1).grassCount(), 40);

@@ -97,7 +97,8 @@ TEST_F(MetaballTest, TheTextureFollowsTheScreenSize) {
 
 TEST_F(MetaballTest, ADisplayIsOnTheCanvasWhileEnabledAndMayFollowItsScale) {
     auto& display = Spawn(R"({"position": [2, 3], "scale": [2, 5], "rotation": 30,
-        "components": {"MetaballCircleDisplay": {"_radius": 0.3, "_useScale": true}}})").RequireComponent<MetaballCircleDisplay>();
+        "components": {"MetaballCircleDisplay": {"_radius": 0.3, "_useScale": true}}})")
+                        .RequireComponent<MetaballCircleDisplay>();
     Step();
     EXPECT_EQ(canvas().renderCount(), 1);
     EXPECT_FLOAT_EQ(display.radius(), 0.6f);
@@ -107,7 +108,8 @@ TEST_F(MetaballTest, ADisplayIsOnTheCanvasWhileEnabledAndMayFollowItsScale) {
 }
 
 TEST_F(MetaballTest, ATopperIsACentredRowThatSimmers) {
-    const auto& topper = Spawn(R"({"position": [1, 0], "components": {"MetaballTopper": {}}})").RequireComponent<MetaballTopper>();
+    const auto& topper =
+        Spawn(R"({"position": [1, 0], "components": {"MetaballTopper": {}}})").RequireComponent<MetaballTopper>();
     Step();
     ASSERT_EQ(canvas().renderCount(), 15);
     EXPECT_NEAR(topper.bubbles().front().circle.position.x, -0.4f, 1e-5f);

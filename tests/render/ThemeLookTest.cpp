@@ -36,7 +36,8 @@ TEST_F(ThemeLookTest, WhatMattersStandsOutFromTheOpenBackground) {
     for (const char* name : kThemes) {
         const LevelTheme& base = Assets::Get<LevelTheme>(name);
         const LevelTheme* hard = base.hardModeTheme();
-        for (const LevelTheme* theme : std::array<const LevelTheme*, 4>{&base, base.colourBlindTheme(), hard, hard->colourBlindTheme()}) {
+        for (const LevelTheme* theme :
+             std::array<const LevelTheme*, 4>{&base, base.colourBlindTheme(), hard, hard->colourBlindTheme()}) {
             for (const auto group : kMeaningful) {
                 for (const auto behind : {CameraBackground, Decoration3, BackgroundRocks, FoliageBack3}) {
                     EXPECT_GE(Contrast(Linear(*theme, group), Linear(*theme, behind)), 3.0f)
@@ -58,9 +59,12 @@ TEST_F(ThemeLookTest, ColourBlindVariantsKeepTheMeaningsApart) {
         const LevelTheme& base = Assets::Get<LevelTheme>(name);
         for (const LevelTheme* theme : {base.colourBlindTheme(), base.hardModeTheme()->colourBlindTheme()}) {
             for (const glm::mat3& eye : kEyes) {
-                const auto seen = [&](std::size_t i) { return glm::convertLinearToSRGB(Linear(*theme, kMeaningful.at(i)) * eye); };
+                const auto seen = [&](std::size_t i) {
+                    return glm::convertLinearToSRGB(Linear(*theme, kMeaningful.at(i)) * eye);
+                };
                 for (std::size_t a = 0; a < kMeaningful.size(); ++a) {
-                    for (std::size_t b = 0; b < a; ++b) EXPECT_GT(glm::distance(seen(a), seen(b)), 0.3f) << theme->name() << a << b;
+                    for (std::size_t b = 0; b < a; ++b)
+                        EXPECT_GT(glm::distance(seen(a), seen(b)), 0.3f) << theme->name() << a << b;
                 }
             }
         }
@@ -72,7 +76,8 @@ TEST_F(ThemeLookTest, LayerLookupsTakeTheFirstMatchAndForgiveAMiss) {
     RenderLayers::ApplyDepth(transform, 7);
     EXPECT_EQ(RenderLayers::GetDepth(7), 0.0f);
 
-    assets().Add("RenderLayers", "Few", R"({"_layers": [{"_id": 7, "_name": "Eye", "_depth": -3.5}, {"_id": 7, "_depth": 1}]})");
+    assets().Add("RenderLayers", "Few",
+                 R"({"_layers": [{"_id": 7, "_name": "Eye", "_depth": -3.5}, {"_id": 7, "_depth": 1}]})");
     RenderLayers::Assign(&Assets::Get<RenderLayers>("Few"));
     EXPECT_EQ(RenderLayers::GetDepth("Eye"), -3.5f);
     EXPECT_EQ(RenderLayers::NameToLayer("eye"), -1);

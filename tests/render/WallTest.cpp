@@ -16,7 +16,8 @@ using Level::ThemeGroup;
 class WallTest : public Stage {
 protected:
     WallTest() {
-        Open(R"("Walls": {"layer": "Wall", "components": {"SideWallRenderer": {"_camera": "/Camera", "_material": "Flat", "_prewarmCount": 1}}})");
+        Open(
+            R"("Walls": {"layer": "Wall", "components": {"SideWallRenderer": {"_camera": "/Camera", "_material": "Flat", "_prewarmCount": 1}}})");
         SideWallRenderer::instance()->SetTheme(theme());
         // Two upright sections, far apart: from x = -1 to 1, and from x = -2 to 0.
         assets().Add("SideWallConfiguration", "Pillars", R"({"_tree": {"_flatNodes": [{"yMin": -4, "yMax": 30, "data": [
@@ -72,7 +73,8 @@ TEST_F(WallTest, AnEdgeCanBeLeftOpen) {
 }
 
 TEST_F(WallTest, BounceSegmentsAreOneDrawAndLastOneFrame) {
-    auto& renderer = Spawn(R"({"components": {"BounceWallRenderer": {"_material": "Themed", "_sprite": "Square"}}})").RequireComponent<BounceWallRenderer>();
+    auto& renderer = Spawn(R"({"components": {"BounceWallRenderer": {"_material": "Themed", "_sprite": "Square"}}})")
+                         .RequireComponent<BounceWallRenderer>();
     theme().ApplyTheme();
     renderer.SetTheme(theme());
     for (int i = 0; i < 1030; ++i) renderer.AddToRenderer(Affine::From({2, 2}, 0, Vec2(0.5f)));

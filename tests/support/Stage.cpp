@@ -1,5 +1,7 @@
 #include "support/Stage.h"
 
+#include "engine/graphics/Screen.h"
+
 using namespace Engine;
 
 void Engine::PrintTo(const Pixel& pixel, std::ostream* stream) {
@@ -11,8 +13,10 @@ namespace Pelmo::Tests {
 void Stage::Open(const std::string& children) {
     options.launch.size = Int2(kScreenSide);
     StartContent();
+    Screen::setSize(kScreenSide, kScreenSide);
     _assets.emplace();
-    Spawn(R"({"children": {"Camera": {"components": {"Camera": {}}})" + (children.empty() ? "" : "," + children) + "}}");
+    Spawn(R"({"children": {"Camera": {"components": {"Camera": {}}})" + (children.empty() ? "" : "," + children) +
+          "}}");
 }
 
 SceneObject& Stage::Spawn(std::string json) {
@@ -30,7 +34,8 @@ testing::AssertionResult Stage::Shows(Vec2 worldPoint, const Color& color) const
     constexpr int kTolerance = 3;
     const Pixel seen = At(worldPoint);
     const Pixel wanted = Pixel::From(color);
-    if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <= kTolerance) {
+    if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
+        kTolerance) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << testing::PrintToString(seen) << " is not " << testing::PrintToString(wanted);

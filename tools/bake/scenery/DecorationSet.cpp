@@ -33,7 +33,8 @@ std::map<std::string, DecorationSet> DecorationSet::ReadAll(Baker& baker) {
 
 void DecorationSet::OnLoaded(const Reader& reader) const {
     ExpectStep(rocks.gap, reader, "rocks.gap");
-    if (rocks.corners < 3 || rocks.corners > kMostCorners) reader.Fail(fmt::format("rocks.corners: expected 3 to {}", kMostCorners));
+    if (rocks.corners < 3 || rocks.corners > kMostCorners)
+        reader.Fail(fmt::format("rocks.corners: expected 3 to {}", kMostCorners));
     for (std::size_t i = 0; i < banks.size(); ++i) {
         const Reader place = reader.Get("banks")[i];
         ExpectStep(banks[i].ledgeGap, place, "ledgeGap");

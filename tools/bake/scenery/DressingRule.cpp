@@ -55,7 +55,8 @@ private:
         for (const Face& face : nearer) {
             // The strip's edge runs straight to its next row, so the face must cover all that lies between.
             float least = kMaxFloat;
-            for (const Vec2& near : face.Between(point.y - 1.0f, point.y + 1.0f)) least = std::min(least, near.x * inward);
+            for (const Vec2& near : face.Between(point.y - 1.0f, point.y + 1.0f))
+                least = std::min(least, near.x * inward);
             covered = std::max(covered, least);
         }
         return (std::min(covered, point.x * inward) - kTuck) * inward;
@@ -64,7 +65,8 @@ private:
     void AddGlow() {
         const float phase = _land.Phase();
         const Face right = _land.Glow(Side::Right, _set.glow, phase);
-        AddStrip(_land.Glow(Side::Left, _set.glow, phase), kGlowGroup, kGlowLayer, [&](Vec2 point) { return right.XAt(point.y); });
+        AddStrip(_land.Glow(Side::Left, _set.glow, phase), kGlowGroup, kGlowLayer,
+                 [&](Vec2 point) { return right.XAt(point.y); });
     }
 
     void AddRocks() {
@@ -96,12 +98,14 @@ private:
         }
     }
 
-    void AddShape(const Line& outline, const std::vector<int>& triangles, std::string_view group, std::string_view layer) {
+    void AddShape(const Line& outline, const std::vector<int>& triangles, std::string_view group,
+                  std::string_view layer) {
         constexpr double kPrecision = 1000.0;
         const auto rounded = [](float value) { return std::round(value * kPrecision) / kPrecision; };
         Placement& shape = _level.Add("Silhouette");
         shape.SetLine(outline);
-        for (const Vec2& point : std::exchange(shape.points, {})) shape.tuning["_vertices"].push_back({rounded(point.x), rounded(point.y), 0});
+        for (const Vec2& point : std::exchange(shape.points, {}))
+            shape.tuning["_vertices"].push_back({rounded(point.x), rounded(point.y), 0});
         shape.tuning["_triangles"] = triangles;
         shape.fields = {{"_overrideTheme", group}, {"_overrideLayer", layer}};
     }
@@ -118,7 +122,8 @@ private:
                 y = line.back().y;
                 if (face.side == Side::Right) std::ranges::reverse(line);
                 // On the left wall a blade's own x axis points down.
-                if (y < _land.top && (name != DecorationSet::kWalls || IsClear(line))) Plant(growth, Sunk(line, growth.sink), -Inward(face.side));
+                if (y < _land.top && (name != DecorationSet::kWalls || IsClear(line)))
+                    Plant(growth, Sunk(line, growth.sink), -Inward(face.side));
             }
         }
     }
@@ -157,7 +162,8 @@ private:
 
     bool IsClear(const Line& line) const {
         return std::ranges::none_of(line, [&](const Vec2& point) {
-            return std::ranges::any_of(_keepClear, [&](const Vec2& other) { return glm::distance(point, other) < kClearance; });
+            return std::ranges::any_of(_keepClear,
+                                       [&](const Vec2& other) { return glm::distance(point, other) < kClearance; });
         });
     }
 
@@ -167,7 +173,8 @@ private:
         Placement& patch = _level.Add(growth.kind);
         patch.SetLine(line);
         patch.fields = growth.fields;
-        if (growth.lean != Vec2(0.0f)) patch.tuning = {{"_bendMinAmount", growth.lean.x * upward}, {"_bendMaxAmount", growth.lean.y * upward}};
+        if (growth.lean != Vec2(0.0f))
+            patch.tuning = {{"_bendMinAmount", growth.lean.x * upward}, {"_bendMaxAmount", growth.lean.y * upward}};
     }
 
     LevelDraft& _level;
@@ -191,7 +198,8 @@ Line PlacedPoints(const LevelDraft& level) {
 /// Surrounds the shaft with the scenery of its themes: banks, rocks and what grows on them.
 void Dress(LevelDraft& level, Baker& baker) {
     const std::optional<Json> wish = level.source.Take("scenery");
-    if (wish && *wish != false && !wish->is_number_integer()) level.source.Fail("scenery: expected false, or a whole number for another look");
+    if (wish && *wish != false && !wish->is_number_integer())
+        level.source.Fail("scenery: expected false, or a whole number for another look");
     if (!level.shaft || (wish && *wish == false)) return;
 
     const std::map<std::string, DecorationSet> sets = DecorationSet::ReadAll(baker);

@@ -60,7 +60,8 @@ float Face::XAt(float y) const {
 std::vector<Vec2> Face::Between(float bottom, float top) const {
     constexpr float kApart = 0.02f;
     std::vector<Vec2> part{{XAt(bottom), bottom}};
-    std::ranges::copy_if(points, std::back_inserter(part), [&](const Vec2& point) { return point.y > bottom + kApart && point.y < top - kApart; });
+    std::ranges::copy_if(points, std::back_inserter(part),
+                         [&](const Vec2& point) { return point.y > bottom + kApart && point.y < top - kApart; });
     part.emplace_back(XAt(top), top);
     return part;
 }
@@ -71,36 +72,43 @@ float Landscape::Phase() {
 }
 
 Face Landscape::Wall(Side side) const {
-    return Trace(side, bottom, top, [] { return kCurveStep; }, [&](float y) { return shaft.WallX(side, y); });
+    return Trace(
+        side, bottom, top, [] { return kCurveStep; }, [&](float y) { return shaft.WallX(side, y); });
 }
 
 Face Landscape::Bank(Side side, const DecorationSet::Bank& bank) {
     std::vector<float> ledges;
     std::vector<float> reaches;
-    for (float y = bottom + random.Range(0.0f, bank.ledgeGap.y); y < top && bank.ledgeReach.y > 0.0f; y += Pick(bank.ledgeGap)) {
+    for (float y = bottom + random.Range(0.0f, bank.ledgeGap.y); y < top && bank.ledgeReach.y > 0.0f;
+         y += Pick(bank.ledgeGap)) {
         ledges.push_back(y);
         reaches.push_back(Pick(bank.ledgeReach));
     }
 
     const float phase = Phase();
-    const auto step = [&] { return bank.facets > 0.0f ? Pick(kFacetHeight) : (bank.lumps > 0.0f ? 0.6f : 1.0f) * kCurveStep; };
+    const auto step = [&] {
+        return bank.facets > 0.0f ? Pick(kFacetHeight) : (bank.lumps > 0.0f ? 0.6f : 1.0f) * kCurveStep;
+    };
     Face face = Trace(side, bottom, top, step, [&](float y) {
         float inset = Lerp(bank.inset.x, bank.inset.y, Wave(y / bank.wavelength + phase, phase));
         for (std::size_t i = 0; i < ledges.size(); ++i) inset += reaches[i] * LedgeShape(y - ledges[i]);
         inset += bank.lumps * std::abs(std::sin(kPi * (y / kLumpSize + 2.0f * PerlinNoise(0.4f * y, phase))));
         inset += random.Range(-bank.facets, bank.facets);
-        return shaft.WallX(side, y) + Inward(side) * inset * Clamp(shaft.Width(y) / kUsualWidth, kReachScale.x, kReachScale.y);
+        return shaft.WallX(side, y) +
+               Inward(side) * inset * Clamp(shaft.Width(y) / kUsualWidth, kReachScale.x, kReachScale.y);
     });
     face.ledges = std::move(ledges);
     return face;
 }
 
 Face Landscape::Glow(Side side, Vec2 share, float phase) const {
-    return Trace(side, bottom, top, [] { return kGlowStep; }, [&](float y) {
-        const float wander = (Wave(y / kGlowWavelength, phase) - 0.5f) * kGlowWander;
-        const float width = Lerp(share.x, share.y, Wave(2.0f * y / kGlowWavelength + phase, phase + Inward(side)));
-        return shaft.CentreX(y) + (wander - Inward(side) * 0.5f * width) * shaft.Width(y);
-    });
+    return Trace(
+        side, bottom, top, [] { return kGlowStep; },
+        [&](float y) {
+            const float wander = (Wave(y / kGlowWavelength, phase) - 0.5f) * kGlowWander;
+            const float width = Lerp(share.x, share.y, Wave(2.0f * y / kGlowWavelength + phase, phase + Inward(side)));
+            return shaft.CentreX(y) + (wander - Inward(side) * 0.5f * width) * shaft.Width(y);
+        });
 }
 
 std::vector<Vec2> Landscape::Rock(float y, Side side, const DecorationSet::Rocks& rocks) {
