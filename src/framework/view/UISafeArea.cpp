@@ -19,6 +19,10 @@ UISafeArea::Offsets UISafeArea::GetSafeAreaRect(const RectTransform& rect) {
             parent->InverseTransformPoint(safe.max()) - room.max()};
 }
 
+void UISafeArea::MoveBelowTopInset(RectTransform& rect) {
+    rect.setAnchoredY(rect.anchoredPosition().y + GetSafeAreaRect(rect).max.y);
+}
+
 void UISafeArea::UpdateSafeArea(bool force) {
     auto* rect = GetComponent<RectTransform>();
     if (!rect || !object().activeInHierarchy()) return;

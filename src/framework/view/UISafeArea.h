@@ -17,6 +17,8 @@ public:
 
     /// Zero for a rectangle that has no parent or no canvas above it.
     static Offsets GetSafeAreaRect(const Engine::RectTransform& rect);
+    /// For what hangs from the top of the screen.
+    static void MoveBelowTopInset(Engine::RectTransform& rect);
 
     /// Unless forced, it leaves the rectangle alone while the safe area stays the same.
     void UpdateSafeArea(bool force);
