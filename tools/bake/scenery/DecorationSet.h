@@ -65,11 +65,11 @@ struct DecorationSet {
     void OnLoaded(const Engine::Reader& reader) const;
 
     std::vector<Bank> banks;  ///< From near to far.
-    Engine::Vec2 glow{0.0f};
+    Engine::Vec2 channel{0.0f};
     Rocks rocks;
     std::vector<Growth> growth;
 
-    BOOST_DESCRIBE_CLASS(DecorationSet, (), (banks, glow, rocks, growth), (), ())
+    BOOST_DESCRIBE_CLASS(DecorationSet, (), (banks, channel, rocks, growth), (), ())
 };
 
 }

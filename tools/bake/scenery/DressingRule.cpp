@@ -2,6 +2,7 @@
 
 #include "bake/level/LevelDraft.h"
 #include "bake/scenery/Landscape.h"
+#include "framework/geometry/Triangulator.h"
 
 namespace Bake {
 
@@ -20,8 +21,8 @@ constexpr float kTuck = 0.06f;
 constexpr float kClearance = 0.7f;
 /// Things hang from this far below the tip of a ledge.
 constexpr float kHangingDrop = 0.25f;
-constexpr std::string_view kGlowGroup = "Decoration3";
-constexpr std::string_view kGlowLayer = "Backdrop";
+constexpr std::string_view kChannelGroup = "Decoration3";
+constexpr std::string_view kChannelLayer = "Backdrop";
 
 /// Dresses the stretch of a level that has one theme.
 class Dresser {
@@ -32,7 +33,7 @@ public:
     void Dress() {
         DressSide(Side::Left);
         DressSide(Side::Right);
-        if (_set.glow.y > 0.0f) AddGlow();
+        if (_set.channel.y > 0.0f) AddChannel();
         if (_set.rocks.radius.y > 0.0f) AddRocks();
     }
 
@@ -62,10 +63,10 @@ private:
         return (std::min(covered, point.x * inward) - kTuck) * inward;
     }
 
-    void AddGlow() {
+    void AddChannel() {
         const float phase = _land.Phase();
-        const Face right = _land.Glow(Side::Right, _set.glow, phase);
-        AddStrip(_land.Glow(Side::Left, _set.glow, phase), kGlowGroup, kGlowLayer,
+        const Face right = _land.Channel(Side::Right, _set.channel, phase);
+        AddStrip(_land.Channel(Side::Left, _set.channel, phase), kChannelGroup, kChannelLayer,
                  [&](Vec2 point) { return right.XAt(point.y); });
     }
 
@@ -74,9 +75,11 @@ private:
         for (float y = _land.bottom + _land.Pick(_set.rocks.gap); y < _land.top; y += _land.Pick(_set.rocks.gap)) {
             side = side == Side::Left ? Side::Right : Side::Left;
             const Line outline = _land.Rock(y, side, _set.rocks);
-            std::vector<int> fan;
-            for (int i = 2; i < std::ssize(outline); ++i) fan.insert(fan.end(), {0, i - 1, i});
-            AddShape(outline, fan, DecorationSet::kRocks, DecorationSet::kRocks);
+            std::vector<Vec3> corners;
+            for (const Vec2& point : outline) corners.emplace_back(point, 0.0f);
+            std::vector<int> triangles;
+            Triangulator::Triangulate(corners, triangles);
+            AddShape(outline, triangles, DecorationSet::kRocks, DecorationSet::kRocks);
             GrowOnRock(outline);
         }
     }
@@ -142,8 +145,8 @@ private:
                 const Vec2 half(0.5f * _land.Pick(growth.length), 0.0f);
                 Plant(growth, {foot - half + Vec2(0.0f, growth.sink), foot + half + Vec2(0.0f, growth.sink)}, 0.0f);
             } else {
-                const auto eighth = std::ssize(outline) / 8;
-                Line crown(outline.begin() + eighth, outline.begin() + 3 * eighth + 1);
+                const auto shoulder = std::ssize(outline) / 12;
+                Line crown(outline.begin() + shoulder, outline.begin() + std::ssize(outline) / 2 - shoulder + 1);
                 std::ranges::reverse(crown);
                 if (crown.size() > 1) Plant(growth, Sunk(crown, growth.sink), 0.0f);
             }

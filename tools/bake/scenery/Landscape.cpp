@@ -9,9 +9,9 @@ using namespace Engine;
 namespace {
 
 constexpr float kCurveStep = 0.2f;
-constexpr float kGlowStep = 0.4f;
-constexpr float kGlowWavelength = 7.0f;
-constexpr float kGlowWander = 0.3f;  ///< In widths of the shaft.
+constexpr float kChannelStep = 0.4f;
+constexpr float kChannelWavelength = 7.0f;
+constexpr float kChannelWander = 0.3f;  ///< In widths of the shaft.
 
 /// Banks reach as far as their set says in a shaft this wide, and less in a narrower one, which must stay open.
 constexpr float kUsualWidth = 5.0f;
@@ -24,8 +24,11 @@ constexpr float kLumpSize = 1.1f;
 constexpr Vec2 kFacetHeight(0.3f, 1.0f);
 
 constexpr Vec2 kRockOffset(0.02f, 0.24f);  ///< From the middle, in widths of the shaft.
-constexpr Vec2 kRockSwell(0.8f, 1.2f);
-constexpr float kRockTilt = 25.0f;
+constexpr Vec2 kRockSwell(0.75f, 1.25f);
+constexpr float kRockTilt = 12.0f;
+constexpr float kRockBumps = 1.3f;
+constexpr float kRockDome = 0.38f;
+constexpr float kRockTaper = 0.4f;
 
 /// Noise that spans nearly all of [0, 1], with no flat stretches at either end.
 float Wave(float x, float y) {
@@ -101,12 +104,12 @@ Face Landscape::Bank(Side side, const DecorationSet::Bank& bank) {
     return face;
 }
 
-Face Landscape::Glow(Side side, Vec2 share, float phase) const {
+Face Landscape::Channel(Side side, Vec2 share, float phase) const {
     return Trace(
-        side, bottom, top, [] { return kGlowStep; },
+        side, bottom, top, [] { return kChannelStep; },
         [&](float y) {
-            const float wander = (Wave(y / kGlowWavelength, phase) - 0.5f) * kGlowWander;
-            const float width = Lerp(share.x, share.y, Wave(2.0f * y / kGlowWavelength + phase, phase + Inward(side)));
+            const float wander = (Wave(y / kChannelWavelength, phase) - 0.5f) * kChannelWander;
+            const float width = Lerp(share.x, share.y, Wave(2.0f * y / kChannelWavelength + phase, phase + Inward(side)));
             return shaft.CentreX(y) + (wander - Inward(side) * 0.5f * width) * shaft.Width(y);
         });
 }
@@ -120,8 +123,11 @@ std::vector<Vec2> Landscape::Rock(float y, Side side, const DecorationSet::Rocks
     std::vector<Vec2> outline;
     for (int i = 0; i < rocks.corners; ++i) {
         const Vec2 outward = Direction(180.0f - 360.0f * static_cast<float>(i) / static_cast<float>(rocks.corners));
-        const float swell = Lerp(kRockSwell.x, kRockSwell.y, PerlinNoise(0.8f * outward.x + phase, 0.8f * outward.y));
-        outline.push_back(centre + Rotated(outward * size * swell, tilt));
+        const float swell = Lerp(kRockSwell.x, kRockSwell.y, PerlinNoise(kRockBumps * outward.x + phase, kRockBumps * outward.y));
+        // Flat on top and narrowing to a keel, like a clod torn out of a bank.
+        const float depth = Clamp01(-outward.y);
+        const Vec2 shape = outward * Vec2(1.0f - kRockTaper * depth * depth, Lerp(kRockDome, 1.0f, depth));
+        outline.push_back(centre + Rotated(shape * size * swell, tilt));
     }
     return outline;
 }

@@ -24,8 +24,8 @@ struct Face {
 struct Landscape {
     Face Wall(Side side) const;
     Face Bank(Side side, const DecorationSet::Bank& bank);
-    /// One side of the pale channel that winds up the middle, whose width is a range of shares of the shaft's.
-    Face Glow(Side side, Engine::Vec2 share, float phase) const;
+    /// One side of the far channel that winds up the middle, whose width is a range of shares of the shaft's.
+    Face Channel(Side side, Engine::Vec2 share, float phase) const;
     /// Clockwise from its left, so that its upper half comes first.
     std::vector<Engine::Vec2> Rock(float y, Side side, const DecorationSet::Rocks& rocks);
 
