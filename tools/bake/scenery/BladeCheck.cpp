@@ -28,7 +28,8 @@ struct Crop {
 /// Those that it overrides, or else all that its kind scatters over.
 std::vector<ThemeGroup> GroupsOf(const SpawnSettings& record, const GrassConfiguration& kind) {
     for (const char* field : {"_layer", "_layerFront"}) {
-        if (const int group = ToInt(record.GetDynamicField(field).value); group > 0) return {static_cast<ThemeGroup>(group)};
+        if (const int group = ToInt(record.GetDynamicField(field).value); group > 0)
+            return {static_cast<ThemeGroup>(group)};
     }
     return kind.layers();
 }
@@ -41,7 +42,8 @@ void CheckLevel(const Level::LevelData& level) {
         if (!(spacing > 0.0f)) return;
         const std::vector<ThemeGroup> groups = GroupsOf(record, *kind);
         for (const ThemeGroup group : groups) {
-            crops[group].push_back({record.Bounds(), record.totalPointDistance() / spacing / static_cast<float>(groups.size())});
+            crops[group].push_back(
+                {record.Bounds(), record.totalPointDistance() / spacing / static_cast<float>(groups.size())});
         }
     });
 
@@ -51,10 +53,12 @@ void CheckLevel(const Level::LevelData& level) {
             const float top = highest.bounds.yMin();
             const float bottom = top - kReach.y - kViewHeight + kReach.x;
             float count = 0.0f;
-            for (const Crop& crop : all) count += crop.bounds.yMax() >= bottom && crop.bounds.yMin() <= top ? crop.count : 0.0f;
+            for (const Crop& crop : all)
+                count += crop.bounds.yMax() >= bottom && crop.bounds.yMin() <= top ? crop.count : 0.0f;
             if (count <= GrassRenderer::kLayerCapacity) continue;
             throw Error("about {:.0f} blades of {} between heights {:.0f} and {:.0f}; the game holds {}", count,
-                        boost::describe::enum_to_string(group, "one group"), bottom, top, GrassRenderer::kLayerCapacity);
+                        boost::describe::enum_to_string(group, "one group"), bottom, top,
+                        GrassRenderer::kLayerCapacity);
         }
     }
 }

@@ -109,7 +109,8 @@ Face Landscape::Channel(Side side, Vec2 share, float phase) const {
         side, bottom, top, [] { return kChannelStep; },
         [&](float y) {
             const float wander = (Wave(y / kChannelWavelength, phase) - 0.5f) * kChannelWander;
-            const float width = Lerp(share.x, share.y, Wave(2.0f * y / kChannelWavelength + phase, phase + Inward(side)));
+            const float width =
+                Lerp(share.x, share.y, Wave(2.0f * y / kChannelWavelength + phase, phase + Inward(side)));
             return shaft.CentreX(y) + (wander - Inward(side) * 0.5f * width) * shaft.Width(y);
         });
 }
@@ -123,7 +124,8 @@ std::vector<Vec2> Landscape::Rock(float y, Side side, const DecorationSet::Rocks
     std::vector<Vec2> outline;
     for (int i = 0; i < rocks.corners; ++i) {
         const Vec2 outward = Direction(180.0f - 360.0f * static_cast<float>(i) / static_cast<float>(rocks.corners));
-        const float swell = Lerp(kRockSwell.x, kRockSwell.y, PerlinNoise(kRockBumps * outward.x + phase, kRockBumps * outward.y));
+        const float swell =
+            Lerp(kRockSwell.x, kRockSwell.y, PerlinNoise(kRockBumps * outward.x + phase, kRockBumps * outward.y));
         // Flat on top and narrowing to a keel, like a clod torn out of a bank.
         const float depth = Clamp01(-outward.y);
         const Vec2 shape = outward * Vec2(1.0f - kRockTaper * depth * depth, Lerp(kRockDome, 1.0f, depth));
