@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/World.h"
 
@@ -25,8 +27,6 @@ public:
     static void Update();
 
 private:
-    static constexpr int kNoFinger = -1;
-
     static GameInput& state() { return Engine::World::Get<GameInput>(); }
     void UpdateTouch();
 
@@ -34,7 +34,7 @@ private:
     bool _hasInput = false;
     Engine::Vec2 _startPosition{0.0f};
     Engine::Vec2 _position{0.0f};
-    int _touchID = kNoFinger;
+    std::optional<int> _touchID;
 };
 
 }

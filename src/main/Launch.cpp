@@ -3,6 +3,8 @@
 #include "engine/data/Bundle.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
+#include "game/LevelEditorController.h"
+#include "game/level/LevelData.h"
 
 namespace Pelmo {
 namespace {
@@ -11,6 +13,8 @@ using Engine::Bundle;
 using Engine::BundleManifest;
 
 constexpr std::string_view kMainScene = "SceneMain";
+constexpr std::string_view kServicesScene = "Services";
+constexpr std::string_view kLevelScene = "SceneGame";
 constexpr std::string_view kLevelBundlePrefix = "level-";
 
 /// The bundles that stay open until the World ends.
@@ -60,6 +64,15 @@ void StartGame(const LaunchOptions& options) {
         return;
     }
     OpenLevelBundles(options.level);
+    Engine::Scenes& scenes = Engine::Scenes::instance();
+    scenes.Load(kServicesScene);
+    Engine::Scene& scene = scenes.Load(kLevelScene);
+    scenes.setActive(scene);
+    auto* harness = scene.FindComponent<Game::Level::LevelEditorController>();
+    if (!harness) throw Engine::Error("{} has no level harness", kLevelScene);
+    harness->Configure(Engine::Assets::Get<Game::Level::LevelData>(options.level),
+                       options.nightmare ? Game::ChallengeType::Nightmare : Game::ChallengeType::Default,
+                       options.spawnAt);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -7,26 +8,35 @@
 
 namespace Engine {
 
-/// The one finger and the back key, as the game sees them during a frame. The platform pushes what happens; a press
+/// The fingers and the back key, as the game sees them during a frame. The platform pushes what happens; a press
 /// and a release that arrive within one frame are shown in two, so that neither is missed.
-/// Positions are in pixels of the game's screen, from its lower left corner.
+/// The finger that comes down while no other is the pointer becomes it. Positions are in pixels of the game's screen,
+/// from its lower left corner.
 class Input final : public System {
 public:
     static Input& instance() { return World::Get<Input>(); }
 
-    /// The finger came down in this frame.
+    struct Touch {
+        int finger;
+        Vec2 position;
+    };
+
+    /// Every finger that is down, the earliest first.
+    std::span<const Touch> touches() const { return _touches; }
+
+    /// The pointer came down in this frame.
     bool WasPressed() const { return _pressed; }
     /// True from the frame of the press up to, not including, that of the release.
     bool IsHeld() const { return _held; }
     bool WasReleased() const { return _released; }
-    /// Where the finger is, or last was.
+    /// Where the pointer is, or last was.
     Vec2 position() const { return _position; }
     bool WasBackPressed() const { return _back; }
 
-    void PushDown(Vec2 position) { _queue.push_back({Kind::Down, position}); }
-    void PushMove(Vec2 position) { _queue.push_back({Kind::Move, position}); }
-    void PushUp() { _queue.push_back({Kind::Up, {}}); }
-    void PushBack() { _queue.push_back({Kind::Back, {}}); }
+    void PushDown(Vec2 position, int finger = 0) { _queue.push_back({Kind::Down, position, finger}); }
+    void PushMove(Vec2 position, int finger = 0) { _queue.push_back({Kind::Move, position, finger}); }
+    void PushUp(int finger = 0) { _queue.push_back({Kind::Up, {}, finger}); }
+    void PushBack() { _queue.push_back({Kind::Back, {}, 0}); }
 
     void Run(Phase phase) override;
     /// Before the systems that read it.
@@ -37,16 +47,22 @@ private:
     struct Change {
         Kind kind;
         Vec2 position;
+        int finger;
     };
 
     /// False when the change has to wait for the next frame.
     bool Apply(const Change& change);
 
     std::vector<Change> _queue;
+    std::vector<Touch> _touches;
+    bool _anyLanded = false;
+    bool _anyMoved = false;
+    bool _anyLifted = false;
+
+    int _pointer = 0;
     Vec2 _position{0.0f};
     bool _pressed = false;
     bool _held = false;
-    bool _moved = false;
     bool _released = false;
     bool _back = false;
 };

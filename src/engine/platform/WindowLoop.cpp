@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::int64_t kMousePointer = -1;
+constexpr int kMouseFinger = -1;
 constexpr int kMinimisedFrameRate = 10;
 /// Some drivers agree to wait for the display and then do not. Frames this much faster than it are slowed by sleeping.
 constexpr double kDisplayRateSlack = 1.05;
@@ -68,38 +68,30 @@ void WindowLoop::Handle(const SDL_Event& event) {
 void WindowLoop::HandleMouse(const SDL_Event& event) {
     const Vec2 size = _window.size();
     if (event.type == SDL_MOUSEMOTION) {
-        if (_pointer == kMousePointer)
-            Input::instance().PushMove(ToScreen(Vec2(event.motion.x, event.motion.y) / size));
+        Input::instance().PushMove(ToScreen(Vec2(event.motion.x, event.motion.y) / size), kMouseFinger);
     } else if (event.button.button != SDL_BUTTON_LEFT) {
         return;
-    } else if (event.type == SDL_MOUSEBUTTONDOWN && !_pointer) {
-        _pointer = kMousePointer;
-        Input::instance().PushDown(ToScreen(Vec2(event.button.x, event.button.y) / size));
-    } else if (event.type == SDL_MOUSEBUTTONUP && _pointer == kMousePointer) {
-        Lift();
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+        Input::instance().PushDown(ToScreen(Vec2(event.button.x, event.button.y) / size), kMouseFinger);
+    } else {
+        Input::instance().PushUp(kMouseFinger);
     }
 }
 
 void WindowLoop::HandleFinger(const SDL_Event& event) {
     const Vec2 position = ToScreen({event.tfinger.x, event.tfinger.y});
-    if (event.type == SDL_FINGERDOWN && !_pointer) {
-        _pointer = event.tfinger.fingerId;
-        Input::instance().PushDown(position);
-    } else if (_pointer == event.tfinger.fingerId) {
-        event.type == SDL_FINGERUP ? Lift() : Input::instance().PushMove(position);
-    }
+    const auto finger = static_cast<int>(event.tfinger.fingerId & std::numeric_limits<int>::max());
+    if (event.type == SDL_FINGERDOWN) Input::instance().PushDown(position, finger);
+    if (event.type == SDL_FINGERMOTION) Input::instance().PushMove(position, finger);
+    if (event.type == SDL_FINGERUP) Input::instance().PushUp(finger);
 }
 
 void WindowLoop::SetHasFocus(bool focused) {
     if (std::exchange(_focused, focused) == focused) return;
     _world.NotifyFocus(focused);
-    // The release would go to another window.
-    if (!focused && _pointer) Lift();
-}
-
-void WindowLoop::Lift() {
-    _pointer.reset();
-    Input::instance().PushUp();
+    if (focused) return;
+    // The releases would go to another window.
+    for (const Input::Touch& touch : Input::instance().touches()) Input::instance().PushUp(touch.finger);
 }
 
 Vec2 WindowLoop::ToScreen(Vec2 share) const {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
-#include <optional>
 
 #include "engine/core/Math.h"
 
@@ -13,8 +11,8 @@ namespace Engine {
 class Window;
 class World;
 
-/// Runs a world in a window at the pace that `Application` asks for. The mouse, or the first finger down, becomes the
-/// one finger of `Input`, and Escape the back key.
+/// Runs a world in a window at the pace that `Application` asks for. The mouse becomes one more finger of
+/// `Input`, and Escape the back key.
 class WindowLoop {
 public:
     WindowLoop(Window& window, World& world);
@@ -30,14 +28,12 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void SetHasFocus(bool focused);
-    void Lift();
     /// From a share of the window, counted from its top left corner, to pixels of the game's screen.
     Vec2 ToScreen(Vec2 share) const;
     void Present();
 
     Window& _window;
     World& _world;
-    std::optional<std::int64_t> _pointer;  ///< The finger or mouse that is down.
     bool _focused = true;
     int _swapInterval = -1;
     bool _waitsForDisplay = false;

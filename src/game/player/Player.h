@@ -92,7 +92,6 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 

@@ -1,0 +1,138 @@
+#include "game/LevelEditorController.h"
+
+#include "app/ApplicationController.h"
+#include "audio/AudioLibrary.h"
+#include "audio/GameAmbienceController.h"
+#include "audio/GameAudioController.h"
+#include "elements/zones/ExitElement.h"
+#include "engine/core/Input.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Register.h"
+#include "engine/platform/Application.h"
+#include "game/GameEngine.h"
+#include "game/camera/CameraController.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelSpawner.h"
+#include "game/level/LevelTheme.h"
+#include "game/player/Player.h"
+#include "model/AssetController.h"
+#include "model/SpriteAtlasController.h"
+#include "model/TemplatePoolManager.h"
+#include "model/data/LevelVO.h"
+#include "render/GameDisplay.h"
+
+namespace Pelmo::Game::Level {
+
+using namespace Engine;
+using Model::AssetController;
+
+ENGINE_REGISTER(LevelEditorController, "LevelEditorController");
+
+namespace {
+
+constexpr float kSpawnYOffset = 0.3f;
+constexpr double kRestartDelay = 1.0;
+constexpr float kClimbEaseTime = 1.0f;
+
+Kavu::Audio::AudioLibrary* LoadLibrary(const AssetReference& library) {
+    return AssetController::instance()->LoadAsset<Kavu::Audio::AudioLibrary>(library.assetName, library.contentBundle);
+}
+
+bool WasTapped() {
+    return Input::instance().WasReleased();
+}
+
+}
+
+void LevelEditorController::Configure(LevelData& level, ChallengeType challenge, std::string spawnAt) {
+    levelTest = &level;
+    _challenge = challenge;
+    _spawnAtElement = std::move(spawnAt);
+}
+
+void LevelEditorController::StartGame() {
+    const SpawnSettings* record = _spawnAtElement.empty() ? nullptr : levelTest->FindPlacement(_spawnAtElement);
+    if (!record || _engine->HasCheckpoint()) {
+        _engine->ResetEngine(false, true);
+        return;
+    }
+    _player->setStartPosition(record->transform().position());
+    _engine->ResetEngine(true, true);
+    if (auto* hold = dynamic_cast<IGrabbable*>(_spawner->GetElementForID(record->id()))) {
+        _player->MoveTo(*hold);
+        _engine->cameraController()->EnterState(*this, true);
+    }
+}
+
+float LevelEditorController::yOffset() const {
+    return kSpawnYOffset;
+}
+
+void LevelEditorController::OnStart() {
+    if (levelTest && !Scenes::instance().FindComponent<ApplicationController>()) StartRoutine(RoutineLoad());
+}
+
+Routine LevelEditorController::RoutineLoad() {
+    try {
+        AssetController& assets = *AssetController::instance();
+        Model::SpriteAtlasController::instance()->Load();
+        assets.Load();
+        co_await Until([&assets] { return assets.IsLoaded() || !assets.failure().empty(); });
+        if (!assets.IsLoaded()) throw Error("{}", assets.failure());
+
+        const auto& level = Assets::Get<Model::Data::LevelVO>(levelTest->name());
+        const auto opened = std::make_shared<std::optional<bool>>();
+        assets.LoadContentBundles(level.contentBundles(), [opened](bool success) { *opened = success; });
+        co_await Until([opened] { return opened->has_value(); });
+        if (*opened != true) throw Error("The content of the level \"{}\" cannot be opened", levelTest->name());
+
+        Utils::TemplatePoolManager::instance()->Prewarm(level.templates());
+        SetUpLevel();
+    } catch (const Error& error) {
+        Application::instance().Fail(error.what());
+    }
+}
+
+void LevelEditorController::SetUpLevel() {
+    const LevelTheme* theme = levelTest->GetThemeAtY(0.0f);
+    if (!theme) throw Error("The level \"{}\" has no theme", levelTest->name());
+    if (const auto audio = Audio::GameAudioController::instance()) audio->Setup(LoadLibrary(theme->gameLibrary()));
+    if (auto* ambience = object().scene()->FindComponent<Audio::GameAmbienceController>()) {
+        ambience->Setup(LoadLibrary(theme->ambienceLibrary()), theme->ambienceMixing());
+    }
+
+    _engine->EventComplete.Add(this, &LevelEditorController::HandleComplete);
+    _engine->EventDied.Add(this, &LevelEditorController::HandleDied);
+    // A restart by someone else overtakes the one that is pending here.
+    _engine->EventRetry.Add(this, [this](GameEngine&, const std::string&) { _restart.Stop(); });
+    _display->Setup(theme, *levelTest);
+    _engine->Setup("", *levelTest, *levelTest, theme->gameSettings(), _challenge, false);
+    if (!_spawnAtElement.empty() && !levelTest->FindPlacement(_spawnAtElement)) {
+        Log::Warning("[LevelEditorController] No placement is called \"{}\": starting in the pool", _spawnAtElement);
+    }
+    StartGame();
+}
+
+void LevelEditorController::HandleDied(GameEngine& /*sender*/) {
+    Log::Info("Restarting...");
+    _restart.Stop();
+    _restart = CallLater("StartGame", kRestartDelay, [this] { StartGame(); });
+}
+
+void LevelEditorController::HandleComplete(GameEngine& /*sender*/) {
+    Log::Info("Restarting...");
+    _restart = StartRoutine(RoutineExit());
+}
+
+Routine LevelEditorController::RoutineExit() {
+    co_await Until([this] { return _player->HasMetamorphed() || WasTapped(); });
+    const auto* exit = Scenes::instance().FindComponent<Elements::ExitElement>();
+    if (exit && exit->tweenCameraTime() > 0.0f) {
+        _engine->cameraController()->MoveToYSequence(exit->tweenCameraTime(), kClimbEaseTime,
+                                                     levelTest->cameraExitYLock());
+    }
+    co_await Until([this] { return _player->position().y >= levelTest->playerExitYLock() || WasTapped(); });
+    StartGame();
+}
+
+}
