@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # Lets ccache work with the precompiled header.
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format bench packages clean
+.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format routes bench packages clean
 .NOTPARALLEL:
 
 run: build
@@ -37,6 +37,12 @@ check-address check-thread: check-%: build/%/build.ninja
 
 format: packages
 	@clang-format-16 -i $(SOURCES)
+
+# Finds the stored routes again, or those named: make routes ROUTES="intro.default moss1.nightmare"
+ROUTES ?= $(filter-out %.hints,$(basename $(notdir $(wildcard routes/*.json))))
+routes: build
+	@printf -- '--level %s --challenge %s\n' $(subst ., ,$(ROUTES)) \
+		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --routes-dir routes --find-route
 
 bench: build
 	cmake --build build/release --parallel $(JOBS) --target pelmo-bench

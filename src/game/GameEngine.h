@@ -48,6 +48,7 @@ public:
 
     /// It counts only once the player has grabbed something afterwards.
     void Collect(const std::string& id);
+    bool IsCollectPending(std::string_view id) const { return std::ranges::count(_collectPending, id) > 0; }
 
     /// The impulse for a drag in world units; `delta` is its share of the strongest.
     Engine::Vec2 GetJumpForce(Engine::Vec2 dir, float& delta) const;

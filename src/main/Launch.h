@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Application.h"
+#include "game/ChallengeType.h"
 
 namespace CLI {
 class App;
@@ -21,7 +22,7 @@ struct LaunchOptions {
     Engine::Folders folders;  ///< An empty data folder stands for the installed one.
     Engine::Int2 size{0, 0};  ///< Zero leaves the choice to the window.
     std::string level;        ///< Runs this level in the harness, in place of the whole application.
-    bool nightmare = false;
+    Game::ChallengeType challenge = Game::ChallengeType::Default;
     std::string spawnAt;
 };
 

@@ -16,9 +16,8 @@ Step::Step(std::string_view name, Stage stage, Function run) : name(name), stage
     Registered().push_back(this);
 }
 
-std::vector<const Step*> Step::OfStage(Stage stage) {
+std::vector<const Step*> Step::All() {
     std::vector<const Step*> steps = Registered();
-    std::erase_if(steps, [stage](const Step* step) { return step->stage != stage; });
     std::ranges::sort(steps, {}, &Step::name);
     return steps;
 }

@@ -26,8 +26,8 @@ struct Step {
 
     Step(std::string_view name, Stage stage, Function run);
 
-    /// The registered steps of a stage, in the order in which they run.
-    static std::vector<const Step*> OfStage(Stage stage);
+    /// The registered steps, by name.
+    static std::vector<const Step*> All();
 
     std::string_view name;
     Stage stage;

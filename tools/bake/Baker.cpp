@@ -67,12 +67,12 @@ Baker::Baker(const std::filesystem::path& contentFolder, std::filesystem::path c
 
 Baker::~Baker() = default;
 
-std::vector<std::string> Baker::Run() {
+std::vector<std::string> Baker::Run(const std::vector<const Step*>& steps) {
     const std::function<void()> passes[] = {
         [this] { ReadAssetFiles(); },         [this] { ExpandExtends(*this); },
-        [this] { RunStage(Stage::Convert); }, [this] { RunStage(Stage::Assemble); },
-        [this] { RunStage(Stage::Index); },   [this] { ReportUnusedFiles(), LoadEveryAsset(); },
-        [this] { RunStage(Stage::Check); },
+        [&] { RunStage(Stage::Convert, steps); }, [&] { RunStage(Stage::Assemble, steps); },
+        [&] { RunStage(Stage::Index, steps); },   [this] { ReportUnusedFiles(), LoadEveryAsset(); },
+        [&] { RunStage(Stage::Check, steps); },
     };
     for (const auto& pass : passes) {
         if (_state->errors.empty()) pass();
@@ -94,8 +94,9 @@ void Baker::ReadAssetFiles() {
     }
 }
 
-void Baker::RunStage(Stage stage) {
-    for (const Step* step : Step::OfStage(stage)) {
+void Baker::RunStage(Stage stage, const std::vector<const Step*>& steps) {
+    for (const Step* step : steps) {
+        if (step->stage != stage) continue;
         Try(step->name, [&] { step->run(*this); });
         // Checks change nothing, so they share the world in which every asset is already loaded.
         if (stage != Stage::Check) CloseWorld();

@@ -39,7 +39,7 @@ public:
     ~Baker();
 
     /// Runs every stage and returns the errors, each as "file: what is wrong".
-    std::vector<std::string> Run();
+    std::vector<std::string> Run(const std::vector<const Step*>& steps = Step::All());
     /// Brings the data folder up to date, touching only what changed. Only after a run without errors.
     void Write(const std::filesystem::path& dataFolder) const;
 
@@ -84,7 +84,7 @@ private:
     struct State;
 
     void ReadAssetFiles();
-    void RunStage(Stage stage);
+    void RunStage(Stage stage, const std::vector<const Step*>& steps);
     void ReportUnusedFiles();
     void LoadEveryAsset();
     void CloseWorld();

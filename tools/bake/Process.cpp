@@ -45,7 +45,10 @@ std::string RunProgram(const std::vector<std::string>& arguments, std::string_vi
     while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "Lost track of " + program);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(fmt::format("{} failed: {}", program, Engine::ReadFile(errorPath)));
+        {
+        const std::string complaint = Engine::ReadFile(errorPath);
+        throw std::runtime_error(fmt::format("{} failed: {}", program, complaint.empty() ? Engine::ReadFile(outputPath) : complaint));
+    }
     return Engine::ReadFile(outputPath);
 }
 

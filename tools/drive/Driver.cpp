@@ -7,6 +7,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Interface.h"
 
 namespace Drive {
 namespace {
@@ -17,6 +18,12 @@ namespace Screen = Engine::Screen;
 
 constexpr Engine::Int2 kUsualSize{540, 960};
 
+std::filesystem::path NearestRoutesFolder() {
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe");
+    while (folder.has_relative_path() && !is_directory(folder / "routes")) folder = folder.parent_path();
+    return folder / "routes";
+}
+
 }
 
 Driver::Driver(DriverOptions options)
@@ -24,6 +31,8 @@ Driver::Driver(DriverOptions options)
       _errorsAtStart(Engine::Log::errorCount()),
       _world({.workerCount = _options.workerCount}) {
     if (_options.launch.size.x <= 0) _options.launch.size = kUsualSize;
+    if (_options.routesFolder.empty()) _options.routesFolder = NearestRoutesFolder();
+    if (!_options.wavFile.empty()) Engine::AudioSystem::Get().RecordTo(_options.wavFile);
     Screen::FitWindow(_options.launch.size);
     SetDrawing(_options.draw);
     Engine::Random::Seed(_options.seed);
@@ -86,6 +95,17 @@ void Driver::Tap(Vec2 at) {
 void Driver::Back() {
     Input::instance().PushBack();
     Wait(1);
+}
+
+void Driver::Press(std::string_view name) {
+    const std::vector<Engine::PressTarget> targets = Engine::Interface::instance().FindPressTargets();
+    const auto target = std::ranges::find(targets, name, &Engine::PressTarget::name);
+    if (target == targets.end()) throw Engine::Error("\"{}\" is hidden, covered or not there", name);
+    Tap(target->position / Screen::size());
+}
+
+bool Driver::CanPress(std::string_view name) const {
+    return std::ranges::count(Engine::Interface::instance().FindPressTargets(), name, &Engine::PressTarget::name) > 0;
 }
 
 Engine::Bitmap Driver::Shot() {

@@ -33,6 +33,7 @@ struct DriverOptions {
     int workerCount = 0;
     std::string locale;
     std::filesystem::path wavFile;  ///< Records the mix.
+    std::filesystem::path routesFolder;  ///< Empty for that of the repository in which the program was built.
 };
 
 /// Plays the real game with no display, on a fixed clock, and only as a finger would. Touches are in fractions of the
@@ -60,6 +61,7 @@ public:
     void Back();
     /// Taps the visible button or map node of that name. Throws when it is hidden or covered.
     void Press(std::string_view name);
+    bool CanPress(std::string_view name) const;
 
     /// Runs one frame and answers its picture.
     Engine::Bitmap Shot();

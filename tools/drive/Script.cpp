@@ -4,7 +4,10 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/LiveLevel.h"
 #include "drive/Report.h"
+#include "drive/Tour.h"
+#include "drive/route/Climb.h"
 #include "engine/data/Files.h"
 #include "engine/graphics/Bitmap.h"
 
@@ -67,6 +70,17 @@ void SaveShot(Driver& driver, Arguments& arguments) {
     Engine::WriteFile(file, driver.Shot().ToPng());
 }
 
+void SaveTour(Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.Name();
+    Engine::WriteFile(file, Tour(driver).ToPng());
+}
+
+template <void (*gesture)(Driver&, float, float)>
+void Aim(Driver& driver, Arguments& arguments) {
+    const Vec2 aim = arguments.Pair();
+    gesture(driver, aim.x, aim.y);
+}
+
 constexpr Command kCommands[] = {
     {"wait", "N", "runs N frames", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Count()); }},
     {"down", "X Y", "touches, in fractions of the screen from its lower left corner",
@@ -75,6 +89,12 @@ constexpr Command kCommands[] = {
     {"up", "", "lets go", [](Driver& driver, Arguments&) { driver.Up(); }},
     {"tap", "X Y", "touches and lets go", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Pair()); }},
     {"back", "", "the back key", [](Driver& driver, Arguments&) { driver.Back(); }},
+    {"press", "NAME", "taps the visible button or map node of that name",
+     [](Driver& driver, Arguments& arguments) { driver.Press(arguments.Name()); }},
+    {"pull", "ANGLE STRENGTH", "touches and drags to aim a jump: 90 is straight up, 1 the strongest", Aim<Pull>},
+    {"sling", "ANGLE STRENGTH", "pulls and lets go", Aim<Sling>},
+    {"climb", "", "plays the level along its stored route, up to the exit", [](Driver& driver, Arguments&) { Climb(driver); }},
+    {"tour", "FILE", "climbs, and saves a sheet of screenshots along the way", SaveTour},
     {"shot", "FILE", "runs one frame and saves it as PNG", SaveShot},
     {"state", "", "only answers", [](Driver&, Arguments&) {}},
 };

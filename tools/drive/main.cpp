@@ -4,33 +4,79 @@
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "drive/route/FindRoute.h"
 #include "engine/core/Log.h"
 
-int main(int argc, char** argv) try {
-    Drive::DriverOptions options;
-    bool noDraw = false;
+namespace {
 
-    CLI::App commandLine("Plays Pelmo with no display. Each command is answered with a line of JSON.");
-    options.launch.AddTo(commandLine);
-    commandLine.add_option("--seed", options.seed, "Seeds the game's random numbers")->type_name("N");
-    commandLine.add_option("--wav", options.wavFile, "Records the mix")->type_name("FILE");
-    commandLine.add_flag("--no-draw", noDraw, "Draws only the frames of screenshots");
-    commandLine.add_option("--locale", options.locale, "The device's language, such as pt_BR")->type_name("CODE");
-    commandLine.add_option("--scene", options.scenes, "Shows these scenes by themselves, in place of the game")
+struct Options {
+    Drive::DriverOptions driver;
+    Drive::FindSettings find;
+    bool findRoute = false;
+};
+
+void AddOptions(CLI::App& commandLine, Options& options) {
+    Drive::DriverOptions& driver = options.driver;
+    driver.launch.AddTo(commandLine);
+    commandLine.add_option("--seed", driver.seed, "Seeds the game's random numbers")->type_name("N");
+    commandLine.add_option("--wav", driver.wavFile, "Records the mix")->type_name("FILE");
+    commandLine.add_flag_callback("--no-draw", [&] { driver.draw = false; }, "Draws only the frames of screenshots");
+    commandLine.add_option("--locale", driver.locale, "The device's language, such as pt_BR")->type_name("CODE");
+    commandLine.add_option("--scene", driver.scenes, "Shows these scenes by themselves, in place of the game")
         ->type_name("NAME")
         ->excludes("--level");
+    commandLine
+        .add_option_function<std::string>(
+            "--challenge", [&](const std::string& name) { driver.launch.challenge = Drive::ChallengeNamed(name); },
+            "default, time, nightmare or bonus")
+        ->needs("--level");
+    commandLine.add_option("--routes-dir", driver.routesFolder, "Where routes are kept")->type_name("DIR");
+    commandLine.add_flag("--find-route", options.findRoute, "Finds the level's route and stores it")->needs("--level");
+    commandLine.add_flag("--quick", options.find.quick, "Finds any route, fair or not")->needs("--find-route");
+    commandLine.add_option("--patience", options.find.patience, "Rehearsals without progress before it gives up")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     commandLine.footer(Drive::DescribeCommands());
-    CLI11_PARSE(commandLine, argc, argv);
-    options.draw = !noDraw;
-    if (!options.scenes.empty()) options.start = Drive::DriverOptions::Start::Content;
+}
 
-    Drive::Driver driver(options);
+int FindAndStoreRoute(Drive::Driver& driver, const Drive::FindSettings& settings) {
+    const Pelmo::LaunchOptions& launch = driver.options().launch;
+    const auto path = Drive::Route::PathIn(driver.options().routesFolder, launch.level, launch.challenge);
+    const std::string name = path.stem();
+    try {
+        const Drive::Route route = Drive::FindRoute(driver, settings);
+        route.Save(path);
+        fmt::print("{}: {} moves, {:.1f} s; margins {} degrees, {}% of strength, {} s\n", name, route.steps.size(),
+                   route.seconds, route.margins.angle, route.margins.strength, route.margins.window);
+        for (const std::string& fault : route.faults) fmt::print("{}: {}\n", name, fault);
+        return EXIT_SUCCESS;
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Error("{}: {}", name, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+int RunScript(Drive::Driver& driver) {
     for (std::string line; std::getline(std::cin, line);) {
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;
         std::cout << Drive::RunCommand(driver, line) << '\n' << std::flush;
     }
     return Engine::Application::instance().requests().failure.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App commandLine("Plays Pelmo with no display. Each command is answered with a line of JSON.");
+    AddOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+    if (!options.driver.scenes.empty()) options.driver.start = Drive::DriverOptions::Start::Content;
+    if (options.findRoute) options.driver.draw = false;
+
+    Drive::Driver driver(options.driver);
+    return options.findRoute ? FindAndStoreRoute(driver, options.find) : RunScript(driver);
 } catch (const std::exception& failure) {
     Engine::Log::Error("{}", failure.what());
     return EXIT_FAILURE;

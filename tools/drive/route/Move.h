@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include <boost/describe.hpp>
 
@@ -43,6 +45,17 @@ BOOST_DESCRIBE_ENUM(Footing, Lost, Ground, Hold, Blaster, Air, Exit)
 /// One bit for each goal of a search, by index.
 using GoalSet = uint64_t;
 
+constexpr GoalSet GoalBit(size_t index) {
+    return GoalSet(1) << index;
+}
+
+/// Something that a climb must pass on its way to the exit.
+struct Goal {
+    Vec2 position;
+    std::string name;
+    std::string collectableId;  ///< Empty for a hint, which only has to be passed closely.
+};
+
 /// Where a move has left the creature.
 struct Stance {
     Footing footing = Footing::Lost;
@@ -67,17 +80,23 @@ struct Proposal {
     Vec2 landing;
     GoalSet reaches = 0;
     float doubt = 0.0f;          ///< How much less it promises than `landing` says, in units of height.
-    bool landsOnTarget = false;  ///< The target is a hold, and not something that sends the creature on.
+    std::optional<Footing> landsOn;  ///< None when the target only sends the creature on.
     bool changesWorld = false;   ///< Passes through a switch.
     int variant = 0;             ///< Tells apart the proposals for one target, whatever the moment.
 };
 
 /// One rehearsal.
 struct Trial {
+    enum class Until {
+        Landed,
+        Settled,   ///< A moment later, when a person could make the next move.
+        Proposed,  ///< The same, and answers with the moves worth trying next.
+    };
+
     Move move;
     Aim aim;
     bool aimAgain = false;  ///< After the wait, replaces the move's angle and strength by what `aim` needs then.
-    bool propose = false;   ///< Also answers with the moves worth trying next.
+    Until until = Until::Settled;
 };
 
 struct Outcome {
@@ -88,6 +107,9 @@ struct Outcome {
     Move move;  ///< As it was played.
     Stance stance;
     int frames = 0;
+    int gestureFrame = 0;  ///< On the level's clock.
+    bool stayed = false;  ///< The creature never left where it was.
+    bool cameBack = false;  ///< It left, and ended on the same hold.
     bool landedInView = true;  ///< The landing was on the screen when the jump was aimed.
     Vec2 miss;                 ///< From the target to the nearest point of the flight.
     size_t proposalCount = 0;

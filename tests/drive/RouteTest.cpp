@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "drive/route/Climb.h"
+#include "drive/route/FindRoute.h"
+#include "drive/route/Survey.h"
+#include "engine/data/Files.h"
+#include "game/GameEngine.h"
+#include "game/player/Player.h"
+#include "support/Scenario.h"
+#include "support/SourceDir.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using Drive::Route;
+using testing::HasSubstr;
+
+std::filesystem::path RoutesFolder() {
+    return SourceDir() / "routes";
+}
+
+/// Each as LEVEL.CHALLENGE.
+std::vector<std::filesystem::path> StoredRoutes() {
+    std::vector<std::filesystem::path> names;
+    for (const auto& file : std::filesystem::directory_iterator(RoutesFolder())) {
+        if (file.path().stem().extension() != ".hints") names.push_back(file.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+class StoredRoute : public Scenario, public testing::WithParamInterface<std::filesystem::path> {};
+
+TEST_P(StoredRoute, ReachesTheExitWithEveryCollectable) {
+    options.routesFolder = RoutesFolder();
+    StartLevel(GetParam().stem(), Drive::ChallengeNamed(GetParam().extension().string().substr(1)));
+    std::set<std::string> confirmed;
+    const Engine::Object listener;
+    engine().EventCollectable.Add(&listener, [&](Game::GameEngine&, const std::string& id) { confirmed.insert(id); });
+    engine().EventDied.Add(&listener, [](Game::GameEngine&) { ADD_FAILURE() << "died"; });
+
+    Climb();
+
+    EXPECT_TRUE(player().IsInExit());
+    for (const Drive::Goal& collectable : Drive::Survey::Collectables(engine()))
+        EXPECT_TRUE(confirmed.contains(collectable.collectableId)) << collectable.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, StoredRoute, testing::ValuesIn(StoredRoutes()), [](const auto& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    return name;
+});
+
+class RouteTest : public Scenario {
+protected:
+    RouteTest() { options.routesFolder = folder.path(); }
+
+    static Route Stored(const std::string& level) {
+        return Route::Load(Route::PathIn(RoutesFolder(), level, Game::ChallengeType::Default));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(RouteTest, AFoundRouteIsFairSurvivesItsFileAndLeavesTheLevelAtItsStart) {
+    StartLevel("intro");
+    const Route route = Drive::FindRoute(driver());
+    EXPECT_THAT(route.faults, testing::IsEmpty());
+    EXPECT_GE(route.margins.strength, 5.0f);
+    EXPECT_FALSE(player().HasJumped());
+
+    route.Save(folder / "intro.default.json");
+    Climb();
+    EXPECT_TRUE(player().IsInExit());
+}
+
+TEST_F(RouteTest, AHintOutOfReachIsReported) {
+    Engine::WriteFile(folder / "intro.hints.json", R"({"all": [[40, 3]]})");
+    StartLevel("intro");
+    const Route route = Drive::FindRoute(driver(), {.quick = true, .patience = 15});
+    EXPECT_THAT(route.faults, testing::ElementsAre("missed the hint at (40.0, 3.0)"));
+}
+
+TEST_F(RouteTest, AClimbMendsALateStartAndAWrongAim) {
+    Route route = Stored("practice-movers");
+    route.steps.at(1).angle += 25.0f;
+    options.seed = 7;
+    StartLevel("practice-movers");
+    StepSeconds(4.3);
+    Drive::Climb(driver(), route);
+    EXPECT_TRUE(player().IsInExit());
+}
+
+TEST_F(RouteTest, AClimbSaysWhereItsRouteIsBrokenAndTouchesNothing) {
+    Route route = Stored("intro");
+    route.steps.resize(1);
+    route.steps[0].on.x += 40.0f;
+    StartLevel("intro");
+    EXPECT_THAT([&] { Drive::Climb(driver(), route); }, testing::ThrowsMessage<Engine::Error>(HasSubstr("step 1")));
+    EXPECT_FALSE(player().HasJumped());
+}
+
+}
+}

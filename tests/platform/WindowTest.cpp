@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "bake/Process.h"
+#include "drive/LiveLevel.h"
+#include "engine/core/Input.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/scene/Transform.h"
+#include "game/GameEngine.h"
+#include "game/player/Player.h"
+#include "main/Launch.h"
+#include "support/TempFolder.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using namespace Engine;
+using Bake::RunProgram;
+
+constexpr const char* kTitle = "PelmoUnderTest";
+constexpr const char* kHasDisplay = "PELMO_TEST_HAS_DISPLAY";
+
+std::string Program(const char* name) {
+    return Device::DataFolder("pelmo") / "../../bin" / name;
+}
+
+void Xdotool(std::vector<std::string> words) {
+    words.insert(words.begin(), {"xdotool", "search", "--name", kTitle});
+    RunProgram(words);
+}
+
+/// Works the window from outside while the game runs in it. Each wait ends only when the game has noticed.
+class Visitor final : public Component {
+public:
+    std::string doing = "starting";
+
+private:
+    static constexpr double kPatience = 120.0;
+
+    void OnStart() override { StartRoutine(Visit()); }
+    void OnUpdate() override {
+        if (Time::realTime() > kPatience) Application::instance().Quit();
+    }
+
+    Routine Visit() {
+        co_await Until([] { return Drive::FindRunningLevel() != nullptr; });
+        const Game::Player& player = *Drive::FindRunningLevel()->player();
+
+        doing = "touching";
+        Xdotool({"mousemove", "--window", "%1", "90", "200", "mousedown", "1"});
+        co_await Until([] { return Input::instance().IsHeld(); });
+        EXPECT_NEAR(Input::instance().position().y, 120.0f, 1.0f);
+
+        doing = "dragging down, and letting go outside the window";
+        Xdotool({"mousemove", "--window", "%1", "90", "350", "mouseup", "1"});
+        co_await Until([&] { return player.position().y > 1.0f; });
+
+        doing = "widening";
+        Xdotool({"windowsize", "%1", "500", "400"});
+        co_await Until([] { return Screen::size() == Vec2(300.0f, 400.0f); });
+
+        doing = "clicking between the side bars";
+        Xdotool({"mousemove", "--window", "%1", "130", "100", "click", "1"});
+        co_await Until([] { return Input::instance().WasPressed(); });
+        EXPECT_LT(glm::distance(Input::instance().position(), Vec2(30.0f, 300.0f)), 1.5f);
+
+        doing = "pressing Escape";
+        RunProgram({"xdotool", "key", "Escape"});
+        co_await Until([] { return Input::instance().WasBackPressed(); });
+
+        doing = "done";
+        Application::instance().Quit();
+    }
+};
+
+TEST(Window, PlaysByMouseFollowsAResizeAndTakesEscape) {
+    if (!std::getenv(kHasDisplay)) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        RunProgram({"env", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", fmt::format("{}=1", kHasDisplay), "xvfb-run",
+                    "--auto-servernum", "--server-args=-screen 0 800x800x24", Program("pelmo-tests"),
+                    fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
+        return;
+    }
+
+    Window window({.title = kTitle, .size = {180, 320}});
+    World world;
+    Screen::FitWindow(window.pixelSize());
+    Graphics::AttachDevice();
+    const LaunchOptions options{.level = "intro"};
+    PrepareWorld(options);
+    StartGame(options);
+    const auto& visitor = SceneObject::Create("Visitor").AddComponent<Visitor>();
+    WindowLoop(window, world).Run();
+
+    EXPECT_EQ(visitor.doing, "done");
+    EXPECT_EQ(Log::errorCount(), 0);
+}
+
+TEST(Window, TheGameSaysWhyItCannotStart) {
+    const TempFolder empty;
+    const auto start = [&](const std::string& videoDriver) {
+        RunProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy",
+                    Program("pelmo"), "--save-dir", empty.path(), "--data-dir", empty.path()});
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"x11", "no display"}, {"dummy", "OpenGL ES 3.0"}, {"offscreen", "ContentBundles/builtin"}};
+    for (const auto& reason : cases) {
+        EXPECT_THAT([&] { start(reason.first); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason.second)));
+    }
+}
+
+TEST(Application, OpensOnlyWebAddresses) {
+    const World world;
+    const Log::Redirect quiet([](Log::Level, std::string_view) {});
+    Application& application = Application::instance();
+    EXPECT_TRUE(application.OpenURL("https://example.org/a?b=c"));
+    for (const char* other : {"file:///etc/passwd", "--help", "", "https://example.org/\n-x", "javascript:0"})
+        EXPECT_FALSE(application.OpenURL(other)) << other;
+    EXPECT_EQ(application.requests().lastUrl, "https://example.org/a?b=c");
+}
+
+}
+}

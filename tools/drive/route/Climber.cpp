@@ -1,0 +1,202 @@
+#include "drive/route/Climber.h"
+
+#include "drive/Driver.h"
+#include "drive/LiveLevel.h"
+#include "drive/route/Proposer.h"
+#include "engine/physics/RigidBody.h"
+#include "game/GameEngine.h"
+#include "game/GameInput.h"
+#include "game/camera/CameraController.h"
+#include "game/player/Jumper.h"
+#include "game/player/Player.h"
+#include "model/GameProgressController.h"
+
+namespace Drive {
+namespace {
+
+using Pelmo::Game::GameEngine;
+using Pelmo::Game::Player;
+
+constexpr int kLongestFlight = 10 * kFramesPerSecond;
+constexpr int kLongestLock = 30 * kFramesPerSecond;
+constexpr float kDeepestFall = 16.0f;
+constexpr float kHintReach = 0.9f;
+
+/// The least time that a person needs between landing and the next gesture.
+int SettleFrames(Footing footing) {
+    switch (footing) {
+        case Footing::Ground:
+        case Footing::Hold: return 24;
+        case Footing::Blaster: return 12;
+        default: return 0;
+    }
+}
+
+std::vector<Goal> MergeGoals(std::vector<Goal> collectables, std::span<const Vec2> hints) {
+    std::vector<Goal> goals;
+    auto next = collectables.begin();
+    for (const Vec2& hint : hints) {
+        for (; next != collectables.end() && next->position.y < hint.y; ++next) goals.push_back(*next);
+        goals.push_back({.position = hint, .name = "the hint"});
+    }
+    goals.insert(goals.end(), next, collectables.end());
+    if (goals.size() >= std::numeric_limits<GoalSet>::digits) throw Engine::Error("too many hints and collectables");
+    return goals;
+}
+
+}
+
+Climber::Climber(Driver& driver, std::span<const Vec2> hints)
+    : _driver(driver), _engine(&WaitUntilReady(driver)), _goals(MergeGoals(Survey::Collectables(*_engine), hints)) {
+    if (driver.options().framesPerSecond != kFramesPerSecond)
+        throw Engine::Error("routes are played at {} frames a second", kFramesPerSecond);
+    const auto progress = Pelmo::Model::GameProgressController::existing();
+    for (size_t index = 0; index < _goals.size(); ++index) {
+        if (progress && progress->IsLoaded() && progress->IsCollected(_goals[index].collectableId))
+            _reached |= GoalBit(index);
+    }
+    Watch();
+}
+
+Moment Climber::Freeze() {
+    if (_driver.options().workerCount > 0) throw Engine::Error("a game with workers cannot be copied");
+    return Moment([this](const Trial& trial) {
+        _driver.EventFrame.Clear();
+        _driver.SetDrawing(false);
+        return Play(trial);
+    });
+}
+
+Outcome Climber::Play(const Trial& trial) {
+    const int startFrame = _driver.frame();
+    const Vec2 startPlace = _place;
+    Outcome outcome{.move = trial.move};
+    _left = false;
+    _aimedAt.reset();
+    _miss = Vec2(0.0f);
+
+    for (int frame = 0; frame < trial.move.wait; ++frame) Step();
+    if (_left && trial.move.gesture != Gesture::None) return outcome;
+    const Engine::Rect view = _engine->cameraController()->worldRect();
+    outcome.gestureFrame = CurrentStance().worldFrame;
+    outcome.move = Aimed(trial);
+    MakeGesture(outcome.move);
+    if (_left) Land(/*settle=*/false);
+
+    const bool wasAimed = trial.move.gesture == Gesture::Sling && _footing == Footing::Hold;
+    outcome.landedInView = !wasAimed || _engine->player()->DidUseJumpBoost() || view.Contains(position());
+    if (_left && trial.until != Trial::Until::Landed) Land(/*settle=*/true);
+
+    outcome.stance = CurrentStance();
+    outcome.frames = _driver.frame() - startFrame;
+    outcome.stayed = !_left;
+    outcome.cameBack = _left && IsSamePlace(_place, startPlace);
+    outcome.miss = _miss;
+    if (trial.until == Trial::Until::Proposed) Propose(outcome);
+    return outcome;
+}
+
+Vec2 Climber::position() const {
+    return _engine->player()->rigidBody()->position();
+}
+
+std::optional<Footing> Climber::CurrentFooting() const {
+    const Player& player = *_engine->player();
+    if (player.IsDead()) return Footing::Lost;
+    if (player.IsInExit()) return Footing::Exit;
+    if (player.IsHidden()) return Footing::Blaster;
+    if (player.CanJump()) return player.jumper()->grabbed() ? Footing::Hold : Footing::Ground;
+    if (player.CanDoubleJump()) return Footing::Air;
+    return std::nullopt;
+}
+
+Stance Climber::CurrentStance() const {
+    Stance stance{.footing = _footing.value_or(Footing::Lost), .position = position(), .place = _place};
+    stance.worldFrame = Engine::RoundToInt(_engine->worldTime() * kFramesPerSecond);
+    stance.worldState = Survey::WorldStateAround(*_engine, _place);
+    stance.reached = _reached;
+    for (size_t index = 0; stance.footing == Footing::Exit && index < _goals.size(); ++index) {
+        if (_engine->IsCollectPending(_goals[index].collectableId)) stance.reached &= ~GoalBit(index);
+    }
+    return stance;
+}
+
+void Climber::Step() {
+    _driver.Wait(1);
+    Watch();
+}
+
+void Climber::Watch() {
+    const std::optional<Footing> footing = CurrentFooting();
+    const Pelmo::Game::IGrabbable* hold = _engine->player()->jumper()->grabbed();
+    if (footing != _footing || hold != _hold) {
+        _left = true;
+        _footing = footing;
+        _hold = hold;
+        _place = hold ? Survey::PlaceOf(*hold, position()) : position();
+        if (footing == Footing::Air) _place = Survey::NearestToken(*_engine, position());
+        if (_engine->player()->IsInFloor()) _place = _engine->player()->startPosition();
+    }
+    if (_aimedAt && glm::distance(position(), *_aimedAt) < glm::length(_miss)) _miss = position() - *_aimedAt;
+    NoteGoals();
+}
+
+void Climber::NoteGoals() {
+    bool hintMissing = false;
+    for (size_t index = 0; index < _goals.size(); ++index) {
+        const Goal& goal = _goals[index];
+        if (_reached & GoalBit(index)) continue;
+        const bool isHint = goal.collectableId.empty();
+        const bool reached = isHint ? !hintMissing && glm::distance(position(), goal.position) < kHintReach
+                                    : _engine->IsCollectPending(goal.collectableId);
+        if (reached) _reached |= GoalBit(index);
+        hintMissing = hintMissing || (isHint && !reached);
+    }
+}
+
+Move Climber::Aimed(const Trial& trial) {
+    const Aim& aim = trial.aim;
+    if (trial.move.gesture != Gesture::Sling || aim.flightTime <= 0.0f) return trial.move;
+    const Launch launch = Launch::Of(*_engine);
+    const Proposer proposer(launch, {}, 0);
+    const Target* target = proposer.Find(aim.place);
+    _aimedAt = target ? target->PositionIn(aim.flightTime) : aim.place;
+    _miss = launch.origin - *_aimedAt;
+    if (!trial.aimAgain) return trial.move;
+
+    Move move = launch.MoveFor(launch.VelocityTo(*_aimedAt + aim.offset, aim.flightTime));
+    move.wait = trial.move.wait;
+    return move;
+}
+
+void Climber::MakeGesture(const Move& move) {
+    if (move.gesture == Gesture::Sling) Sling(_driver, move.angle, move.strength);
+    if (move.gesture == Gesture::Tap) _driver.Tap({0.5f, 0.5f});
+    Watch();
+}
+
+// A hold may let go, or a blaster fire, while the creature settles; then the flight goes on.
+void Climber::Land(bool settle) {
+    const float lowest = position().y - kDeepestFall;
+    int settled = 0;
+    for (int frame = 0; !_footing || (settle && settled < SettleFrames(*_footing)); ++frame) {
+        if (frame > kLongestFlight || position().y < lowest) return;
+        Step();
+        settled = _footing ? settled + 1 : 0;
+    }
+    for (int frame = 0; settle && frame < kLongestLock && Pelmo::Game::GameInput::IsLocked(); ++frame) Step();
+}
+
+void Climber::Propose(Outcome& outcome) const {
+    constexpr float kHopeOfBlaster = 4.0f;
+    std::vector<Proposal> proposals;
+    if (_footing == Footing::Blaster) {
+        proposals.push_back({.move = {.gesture = Gesture::Tap}, .landing = position() + Vec2(0.0f, kHopeOfBlaster)});
+    } else if (_footing && _footing != Footing::Lost && _footing != Footing::Exit) {
+        proposals = Proposer(Launch::Of(*_engine), _goals, _reached).Propose();
+    }
+    outcome.proposalCount = proposals.size();
+    std::ranges::copy(proposals, outcome.proposalSlots.begin());
+}
+
+}

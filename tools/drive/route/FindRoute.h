@@ -1,0 +1,18 @@
+#pragma once
+
+#include "drive/route/Route.h"
+
+namespace Drive {
+
+class Driver;
+
+struct FindSettings {
+    bool quick = false;  ///< Takes any move that lands, and measures no margins.
+    int patience = 500;  ///< Rehearsals without progress before it gives up a collectable, a hint or the level.
+};
+
+/// Finds a route from the start of the running level to its exit, through its hints and, in the default challenge, all
+/// its collectables. The level itself stays at its start. Throws, saying where it got stuck, when there is none.
+Route FindRoute(Driver& driver, const FindSettings& settings = {});
+
+}
