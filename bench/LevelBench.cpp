@@ -59,10 +59,17 @@ void IntroClimbFrame(benchmark::State& state) {
 
         Clock::duration slowest{};
         for (size_t i = 1; i < ends.size(); ++i) slowest = std::max(slowest, ends[i] - ends[i - 1]);
-        state.SetIterationTime(std::chrono::duration<double>(ends.back() - ends.front()).count() / double(ends.size() - 1));
+        state.SetIterationTime(std::chrono::duration<double>(ends.back() - ends.front()).count() /
+                               double(ends.size() - 1));
         state.counters["slowestMs"] = std::chrono::duration<double, std::milli>(slowest).count();
     }
 }
-BENCHMARK(IntroClimbFrame)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(IntroClimbFrame)
+    ->ArgName("draw")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }

@@ -30,7 +30,11 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
             "--size", [this](const std::string& text) { size = ParseSize(text); }, "The size of the window")
         ->type_name("WxH");
     CLI::Option* harness = commandLine.add_option("--level", level, "Plays one level by itself")->type_name("NAME");
-    commandLine.add_flag_callback("--nightmare", [this] { challenge = Game::ChallengeType::Nightmare; }, "Plays it in the Nightmare challenge")->needs(harness);
+    commandLine
+        .add_flag_callback(
+            "--nightmare", [this] { challenge = Game::ChallengeType::Nightmare; },
+            "Plays it in the Nightmare challenge")
+        ->needs(harness);
     commandLine.add_option("--spawn-at", spawnAt, "Starts at the hold of this id or name")
         ->type_name("ID")
         ->needs(harness);

@@ -70,9 +70,7 @@ void StartGame(const LaunchOptions& options) {
     scenes.setActive(scene);
     auto* harness = scene.FindComponent<Game::Level::LevelEditorController>();
     if (!harness) throw Engine::Error("{} has no level harness", kLevelScene);
-    harness->Configure(Engine::Assets::Get<Game::Level::LevelData>(options.level),
-                       options.nightmare ? Game::ChallengeType::Nightmare : Game::ChallengeType::Default,
-                       options.spawnAt);
+    harness->Configure(Engine::Assets::Get<Game::Level::LevelData>(options.level), options.challenge, options.spawnAt);
 }
 
 }

@@ -137,8 +137,11 @@ TEST(BakeCache, MakesAResultOnceForEachKeyAndAgainWhenItsFileIsDamaged) {
 TEST(BakeProcess, PassesArgumentsUntouchedAndReportsFailures) {
     EXPECT_EQ(Bake::RunProgram({"printf", "%s", "$HOME; *"}), "$HOME; *");
     EXPECT_EQ(Bake::RunProgram({"cat"}, "fed"), "fed");
-    EXPECT_THAT([] { Bake::RunProgram({"cat", "no-such-file"}); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no-such-file")));
+    EXPECT_THAT(
+        [] {
+            Bake::RunProgram({"cat", "no-such-file"});
+        },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("no-such-file")));
     EXPECT_THROW(Bake::RunProgram({"no-such-program"}), std::runtime_error);
 }
 

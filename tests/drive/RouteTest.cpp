@@ -48,7 +48,8 @@ TEST_P(StoredRoute, ReachesTheExitWithEveryCollectable) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, StoredRoute, testing::ValuesIn(StoredRoutes()), [](const auto& info) {
     std::string name = info.param;
-    std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
     return name;
 });
 

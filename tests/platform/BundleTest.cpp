@@ -16,7 +16,8 @@ class BundleTest : public testing::Test {
 protected:
     BundleTest() { WriteFile(folder / "good", archive); }
 
-    const std::string archive = Zip({{Bundle::AssetEntry("Template", "Leaf"), "{}"}, {Bundle::FileEntry("a"), "bytes"}});
+    const std::string archive =
+        Zip({{Bundle::AssetEntry("Template", "Leaf"), "{}"}, {Bundle::FileEntry("a"), "bytes"}});
     TempFolder folder;
     World world;
 };

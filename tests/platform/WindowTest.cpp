@@ -102,8 +102,8 @@ TEST(Window, PlaysByMouseFollowsAResizeAndTakesEscape) {
 TEST(Window, TheGameSaysWhyItCannotStart) {
     const TempFolder empty;
     const auto start = [&](const std::string& videoDriver) {
-        RunProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy",
-                    Program("pelmo"), "--save-dir", empty.path(), "--data-dir", empty.path()});
+        RunProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=" + videoDriver,
+                    "SDL_AUDIODRIVER=dummy", Program("pelmo"), "--save-dir", empty.path(), "--data-dir", empty.path()});
     };
     const std::pair<std::string, std::string> cases[] = {
         {"x11", "no display"}, {"dummy", "OpenGL ES 3.0"}, {"offscreen", "ContentBundles/builtin"}};

@@ -69,9 +69,12 @@ Baker::~Baker() = default;
 
 std::vector<std::string> Baker::Run(const std::vector<const Step*>& steps) {
     const std::function<void()> passes[] = {
-        [this] { ReadAssetFiles(); },         [this] { ExpandExtends(*this); },
-        [&] { RunStage(Stage::Convert, steps); }, [&] { RunStage(Stage::Assemble, steps); },
-        [&] { RunStage(Stage::Index, steps); },   [this] { ReportUnusedFiles(), LoadEveryAsset(); },
+        [this] { ReadAssetFiles(); },
+        [this] { ExpandExtends(*this); },
+        [&] { RunStage(Stage::Convert, steps); },
+        [&] { RunStage(Stage::Assemble, steps); },
+        [&] { RunStage(Stage::Index, steps); },
+        [this] { ReportUnusedFiles(), LoadEveryAsset(); },
         [&] { RunStage(Stage::Check, steps); },
     };
     for (const auto& pass : passes) {

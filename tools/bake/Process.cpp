@@ -44,10 +44,10 @@ std::string RunProgram(const std::vector<std::string>& arguments, std::string_vi
     int status = 0;
     while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "Lost track of " + program);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         const std::string complaint = Engine::ReadFile(errorPath);
-        throw std::runtime_error(fmt::format("{} failed: {}", program, complaint.empty() ? Engine::ReadFile(outputPath) : complaint));
+        throw std::runtime_error(
+            fmt::format("{} failed: {}", program, complaint.empty() ? Engine::ReadFile(outputPath) : complaint));
     }
     return Engine::ReadFile(outputPath);
 }

@@ -32,7 +32,7 @@ struct DriverOptions {
     int framesPerSecond = 60;
     int workerCount = 0;
     std::string locale;
-    std::filesystem::path wavFile;  ///< Records the mix.
+    std::filesystem::path wavFile;       ///< Records the mix.
     std::filesystem::path routesFolder;  ///< Empty for that of the repository in which the program was built.
 };
 

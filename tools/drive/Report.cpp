@@ -48,9 +48,9 @@ void AddLevel(Json& report, const GameEngine& engine) {
 }
 
 Json Report(const Driver& driver) {
-    Json report{{"frame", driver.frame()}, {"errors", driver.errorCount()}, {"location", nullptr},
-                {"overlays", Json::array()}, {"buttons", Json::array()},    {"level", nullptr},
-                {"player", nullptr},       {"grabs", Json::array()}};
+    Json report{{"frame", driver.frame()},   {"errors", driver.errorCount()}, {"location", nullptr},
+                {"overlays", Json::array()}, {"buttons", Json::array()},      {"level", nullptr},
+                {"player", nullptr},         {"grabs", Json::array()}};
     AddViews(report);
     for (const Engine::PressTarget& target : Engine::Interface::instance().FindPressTargets())
         report["buttons"].push_back(target.name);

@@ -6,7 +6,8 @@ namespace Drive {
 
 class Driver;
 
-/// Climbs the current level and answers a contact sheet of it: a half-size picture for each screenful, in reading order.
+/// Climbs the current level and answers a contact sheet of it: a half-size picture for each screenful, in reading
+/// order.
 Engine::Bitmap Tour(Driver& driver);
 
 }

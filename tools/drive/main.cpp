@@ -20,7 +20,8 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     driver.launch.AddTo(commandLine);
     commandLine.add_option("--seed", driver.seed, "Seeds the game's random numbers")->type_name("N");
     commandLine.add_option("--wav", driver.wavFile, "Records the mix")->type_name("FILE");
-    commandLine.add_flag_callback("--no-draw", [&] { driver.draw = false; }, "Draws only the frames of screenshots");
+    commandLine.add_flag_callback(
+        "--no-draw", [&] { driver.draw = false; }, "Draws only the frames of screenshots");
     commandLine.add_option("--locale", driver.locale, "The device's language, such as pt_BR")->type_name("CODE");
     commandLine.add_option("--scene", driver.scenes, "Shows these scenes by themselves, in place of the game")
         ->type_name("NAME")

@@ -8,8 +8,8 @@ namespace Drive {
 
 class Driver;
 
-/// Waits for the creature to be ready, then plays the current level and challenge along its stored route up to the exit.
-/// Throws, saying at which step, when the route no longer works.
+/// Waits for the creature to be ready, then plays the current level and challenge along its stored route up to the
+/// exit. Throws, saying at which step, when the route no longer works.
 void Climb(Driver& driver);
 
 /// The same along any route. It is rehearsed first, and a step that fails is tried with other waits and aims for the

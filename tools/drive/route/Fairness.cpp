@@ -34,19 +34,21 @@ Margins MarginProbe::Measure(const Margins& limit) const {
 }
 
 bool MarginProbe::AllowsAngle(float degrees) const {
-    return _trial.move.gesture != Gesture::Sling || std::ranges::all_of(std::array{-degrees, degrees}, [&](float error) {
-        Trial slip = _trial;
-        slip.move.angle += error;
-        return Lands(slip);
-    });
+    return _trial.move.gesture != Gesture::Sling ||
+           std::ranges::all_of(std::array{-degrees, degrees}, [&](float error) {
+               Trial slip = _trial;
+               slip.move.angle += error;
+               return Lands(slip);
+           });
 }
 
 bool MarginProbe::AllowsStrength(float percent) const {
-    return _trial.move.gesture != Gesture::Sling || std::ranges::all_of(std::array{-percent, percent}, [&](float error) {
-        Trial slip = _trial;
-        slip.move.strength = std::min(1.0f, slip.move.strength * (1.0f + error / 100.0f));
-        return Lands(slip);
-    });
+    return _trial.move.gesture != Gesture::Sling ||
+           std::ranges::all_of(std::array{-percent, percent}, [&](float error) {
+               Trial slip = _trial;
+               slip.move.strength = std::min(1.0f, slip.move.strength * (1.0f + error / 100.0f));
+               return Lands(slip);
+           });
 }
 
 // The window may lie anywhere around the move. A person who is early or late follows the target with the aim line.

@@ -59,7 +59,8 @@ public:
         _route.seconds = float(outcome.stance.worldFrame - _route.steps.front().at) / kFramesPerSecond;
         for (size_t index = 0; index < _goals.size(); ++index) {
             if (outcome.stance.reached & GoalBit(index)) continue;
-            _route.faults.push_back(fmt::format("missed {} at {}", _goals[index].name, Describe(_goals[index].position)));
+            _route.faults.push_back(
+                fmt::format("missed {} at {}", _goals[index].name, Describe(_goals[index].position)));
         }
         return _route;
     }
@@ -68,7 +69,8 @@ private:
     void AddStep(const Stance& before, const Outcome& outcome) {
         const Move& move = outcome.move;
         const Stance& after = outcome.stance;
-        RouteStep step{outcome.gestureFrame, move.wait, move.gesture, move.angle, move.strength, after.footing, after.place};
+        RouteStep step{outcome.gestureFrame, move.wait,     move.gesture, move.angle,
+                       move.strength,        after.footing, after.place};
         for (size_t index = 0; index < _goals.size(); ++index) {
             const bool taken = after.reached & ~before.reached & GoalBit(index);
             if (taken && !_goals[index].collectableId.empty()) step.takes.push_back(_goals[index].name);
@@ -78,8 +80,9 @@ private:
 
     void Judge(const MarginProbe& probe, const Stance& before, const Outcome& outcome) {
         Margins& least = _route.margins;
-        const Margins own = probe.Measure({std::max(least.angle, _fair->angle), std::max(least.strength, _fair->strength),
-                                           std::max(least.window, _fair->window)});
+        const Margins own =
+            probe.Measure({std::max(least.angle, _fair->angle), std::max(least.strength, _fair->strength),
+                           std::max(least.window, _fair->window)});
         least = {std::min(least.angle, own.angle), std::min(least.strength, own.strength),
                  std::min(least.window, own.window)};
 
@@ -103,10 +106,12 @@ private:
 
 Route FindRoute(Driver& driver, const FindSettings& settings) {
     const GameEngine& engine = WaitUntilReady(driver);
-    driver.WaitUntil([&] { return engine.worldTime() >= kStartTime; }, Engine::CeilToInt(kStartTime) * kFramesPerSecond);
+    driver.WaitUntil([&] { return engine.worldTime() >= kStartTime; },
+                     Engine::CeilToInt(kStartTime) * kFramesPerSecond);
 
     Climber climber(driver, LoadHints(driver.options().routesFolder, engine));
-    const std::optional<Margins> fair = settings.quick ? std::nullopt : std::optional(FairMargins(engine.challengeType()));
+    const std::optional<Margins> fair =
+        settings.quick ? std::nullopt : std::optional(FairMargins(engine.challengeType()));
     Moment start = climber.Freeze();
     const std::vector<Trial> moves =
         RouteSearch(start, {climber.goals(), Survey::Exit(engine), fair, settings.patience}).Run();

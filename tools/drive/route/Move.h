@@ -79,10 +79,10 @@ struct Proposal {
     Aim aim;
     Vec2 landing;
     GoalSet reaches = 0;
-    float doubt = 0.0f;          ///< How much less it promises than `landing` says, in units of height.
+    float doubt = 0.0f;              ///< How much less it promises than `landing` says, in units of height.
     std::optional<Footing> landsOn;  ///< None when the target only sends the creature on.
-    bool changesWorld = false;   ///< Passes through a switch.
-    int variant = 0;             ///< Tells apart the proposals for one target, whatever the moment.
+    bool changesWorld = false;       ///< Passes through a switch.
+    int variant = 0;                 ///< Tells apart the proposals for one target, whatever the moment.
 };
 
 /// One rehearsal.
@@ -107,9 +107,9 @@ struct Outcome {
     Move move;  ///< As it was played.
     Stance stance;
     int frames = 0;
-    int gestureFrame = 0;  ///< On the level's clock.
-    bool stayed = false;  ///< The creature never left where it was.
-    bool cameBack = false;  ///< It left, and ended on the same hold.
+    int gestureFrame = 0;      ///< On the level's clock.
+    bool stayed = false;       ///< The creature never left where it was.
+    bool cameBack = false;     ///< It left, and ended on the same hold.
     bool landedInView = true;  ///< The landing was on the screen when the jump was aimed.
     Vec2 miss;                 ///< From the target to the nearest point of the flight.
     size_t proposalCount = 0;

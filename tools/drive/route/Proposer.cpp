@@ -62,8 +62,8 @@ Proposer::Proposer(const Launch& launch, std::span<const Goal> goals, GoalSet re
 }
 
 const Target* Proposer::Find(Vec2 place) const {
-    const auto nearest =
-        std::ranges::min_element(_targets, {}, [&](const Target& target) { return glm::distance(target.place, place); });
+    const auto nearest = std::ranges::min_element(
+        _targets, {}, [&](const Target& target) { return glm::distance(target.place, place); });
     return nearest != _targets.end() && IsSamePlace(nearest->place, place) ? &*nearest : nullptr;
 }
 
@@ -146,8 +146,9 @@ std::vector<Proposer::Arc> Proposer::ArcsTo(const Target& target) const {
             return NearestPass(arc.velocity, point, {0.0f, 0.0f}, 0.0f, arc.flightTime) < kGoalReach;
         };
         for (const auto& [bit, goal] : _goalsNear) arc.reaches |= passes(goal) ? bit : 0;
-        arc.passesSwitch = std::ranges::any_of(
-            _targets, [&](const Target& other) { return other.kind == Target::Kind::Switch && passes(other.position); });
+        arc.passesSwitch = std::ranges::any_of(_targets, [&](const Target& other) {
+            return other.kind == Target::Kind::Switch && passes(other.position);
+        });
         arc.slack = Slack(arc, target);
         arcs.push_back(arc);
     }
@@ -159,7 +160,8 @@ float Proposer::NearestPass(Vec2 velocity, Vec2 point, Vec2 pointVelocity, float
     float nearest = Engine::kMaxFloat;
     for (int step = 0; from + float(step) * kFixedDeltaTime <= to + kFixedDeltaTime; ++step) {
         const float seconds = from + float(step) * kFixedDeltaTime;
-        nearest = std::min(nearest, glm::distance(_launch.PositionAt(velocity, seconds), point + pointVelocity * seconds));
+        nearest =
+            std::min(nearest, glm::distance(_launch.PositionAt(velocity, seconds), point + pointVelocity * seconds));
     }
     return nearest;
 }
@@ -170,8 +172,8 @@ float Proposer::Slack(const Arc& arc, const Target& target) const {
     const Vec2 drift = (target.PositionIn(arc.flightTime + kTraceStep) - landing) / kTraceStep;
     float worst = 0.0f;
     for (const Vec2& slipped : {Engine::Rotated(arc.velocity, kAngleSlip), Engine::Rotated(arc.velocity, -kAngleSlip),
-                               arc.velocity * (1.0f - kStrengthSlip),
-                               Engine::ClampLength(arc.velocity * (1.0f + kStrengthSlip), _launch.fullSpeed)}) {
+                                arc.velocity * (1.0f - kStrengthSlip),
+                                Engine::ClampLength(arc.velocity * (1.0f + kStrengthSlip), _launch.fullSpeed)}) {
         worst = std::max(worst, NearestPass(slipped, landing - drift * arc.flightTime, drift,
                                             std::max(0.0f, arc.flightTime - kAround), arc.flightTime + kAround));
     }
@@ -197,12 +199,14 @@ Obstacle Proposer::FirstObstacle(const Arc& arc, const Target& target, float rad
              Engine::Physics::CircleCast(from, radius, to - from, glm::distance(from, to), {}, buffer)) {
             const Vec2 body = from + Engine::Normalized(to - from) * hit.distance;
             const void* owner = Survey::OwnerOf(*hit.collider);
-            const bool leaving = glm::distance(body, _launch.origin) < kRegrabDistance && (step == 1 || owner == _launch.hold);
+            const bool leaving =
+                glm::distance(body, _launch.origin) < kRegrabDistance && (step == 1 || owner == _launch.hold);
             if (leaving && (hit.distance == 0.0f || owner == _launch.hold)) continue;
             const bool arrived = glm::distance(body, landing) < target.reach + radius - kBodyRadius;
             if (arrived) return Obstacle::None;
             if (owner == target.owner && target.moving) continue;
-            if (const Obstacle obstacle = Survey::ObstacleOf(*hit.collider); obstacle != Obstacle::None) return obstacle;
+            if (const Obstacle obstacle = Survey::ObstacleOf(*hit.collider); obstacle != Obstacle::None)
+                return obstacle;
         }
         from = to;
     }

@@ -13,8 +13,10 @@ std::string Describe(const RouteStep& step) {
     using boost::describe::enum_to_string;
     std::string text =
         fmt::format(R"({{"at": {}, "wait": {}, "gesture": "{}")", step.at, step.wait, enum_to_string(step.gesture, ""));
-    if (step.gesture == Gesture::Sling) text += fmt::format(R"(, "angle": {}, "strength": {})", step.angle, step.strength);
-    text += fmt::format(R"(, "lands": "{}", "on": [{:.2f}, {:.2f}])", enum_to_string(step.lands, ""), step.on.x, step.on.y);
+    if (step.gesture == Gesture::Sling)
+        text += fmt::format(R"(, "angle": {}, "strength": {})", step.angle, step.strength);
+    text +=
+        fmt::format(R"(, "lands": "{}", "on": [{:.2f}, {:.2f}])", enum_to_string(step.lands, ""), step.on.x, step.on.y);
     if (!step.takes.empty()) text += fmt::format(R"(, "takes": {})", Engine::ToJson(step.takes));
     return text + '}';
 }

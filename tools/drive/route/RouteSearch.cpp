@@ -215,7 +215,8 @@ void RouteSearch::GiveUpGoal() {
     const Stance& stance = _best->stance;
     const size_t goal = NextGoal(stance.reached);
     if (goal == _settings.goals.size()) {
-        const auto highest = std::ranges::max_element(_nodes, {}, [](const Node& node) { return node.stance.position.y; });
+        const auto highest =
+            std::ranges::max_element(_nodes, {}, [](const Node& node) { return node.stance.position.y; });
         throw Engine::Error("stuck: no way on from ({:.1f}, {:.1f}); the highest place reached is ({:.1f}, {:.1f})",
                             stance.position.x, stance.position.y, highest->stance.position.x,
                             highest->stance.position.y);

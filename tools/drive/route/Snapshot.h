@@ -37,7 +37,8 @@ private:
 /// A `ProcessCopy` that takes and answers plain records.
 template <class Request, class Reply>
 class Snapshot {
-    static_assert(std::is_trivially_destructible_v<Request> && std::is_trivially_destructible_v<Reply>, "They travel as bytes, so they can own nothing");
+    static_assert(std::is_trivially_destructible_v<Request> && std::is_trivially_destructible_v<Reply>,
+                  "They travel as bytes, so they can own nothing");
 
 public:
     explicit Snapshot(const std::function<Reply(const Request&)>& work)

@@ -39,10 +39,10 @@ constexpr float kStateRange = 25.0f;
 
 /// By a part of the element's registered name. Holds that are not listed are known by `IGrabbable`.
 constexpr std::pair<std::string_view, Kind> kKinds[] = {
-    {"BlasterElement", Kind::Blaster},   {"DoubleJumpTokenElement", Kind::Token},
-    {"BounceElement", Kind::Relay},      {"BounceWallElement", Kind::Relay},
-    {"AttractorElement", Kind::Relay},   {"HiddenCollectableElement", Kind::Relay},
-    {"SwitchElement", Kind::Switch},     {"ResetToggleGrabbablesElement", Kind::Switch},
+    {"BlasterElement", Kind::Blaster}, {"DoubleJumpTokenElement", Kind::Token},
+    {"BounceElement", Kind::Relay},    {"BounceWallElement", Kind::Relay},
+    {"AttractorElement", Kind::Relay}, {"HiddenCollectableElement", Kind::Relay},
+    {"SwitchElement", Kind::Switch},   {"ResetToggleGrabbablesElement", Kind::Switch},
     {"ExitElement", Kind::Exit},
 };
 
@@ -171,7 +171,8 @@ size_t Survey::WorldStateAround(const GameEngine& engine, Vec2 place) {
         if (!placement || std::abs(placement->y - place.y) > kStateRange) continue;
         // A sum, because the order of spawning depends on the way taken.
         const std::string state = StateThatMatters(*element);
-        if (!state.empty()) hash += std::hash<std::string>()(fmt::format("{} {} {}", placement->x, placement->y, state));
+        if (!state.empty())
+            hash += std::hash<std::string>()(fmt::format("{} {} {}", placement->x, placement->y, state));
     }
     return hash;
 }
