@@ -13,6 +13,7 @@
 #include "bake/Extends.h"
 #include "engine/data/Bundle.h"
 #include "engine/data/TypeInfo.h"
+#include "framework/localisation/LocalisationString.h"
 
 namespace Bake {
 namespace {
@@ -212,6 +213,7 @@ std::vector<std::string> Baker::Bundles() const {
 Engine::World& Baker::world() {
     if (_state->world) return *_state->world;
     _state->world.emplace();
+    Engine::World::Get<Kavu::Localisation::TextKeyUses>();
     for (const std::string& name : Bundles()) _state->openBundles.try_emplace(name, name, _state->output.bundle(name));
     for (const AssetDraft* asset : Assets()) {
         // A type that the game does not know may yet be taken by a later step.

@@ -28,8 +28,8 @@ std::string LocalisationString::ToString() const {
 
 void LocalisationString::Read(const Engine::Reader& reader) {
     key = (reader.IsObject() ? reader.Get("key") : reader).AsString();
-    const auto* known = Engine::World::Find<KnownTextKeys>();
-    if (known && !key.empty() && !known->keys.contains(key)) reader.Fail(fmt::format("unknown text key \"{}\"", key));
+    auto* ledger = Engine::World::Find<TextKeyUses>();
+    if (ledger && !key.empty()) ledger->uses.push_back({key, reader.context().file, reader.place()});
 }
 
 void LocalisationString::Write(Engine::Writer& writer) const {

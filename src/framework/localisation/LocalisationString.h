@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/World.h"
 
@@ -37,9 +37,15 @@ struct LocalisationString {
     void Write(Engine::Writer& writer) const;
 };
 
-/// While a world has this system, reading a `LocalisationString` with any other key fails. The baker uses it.
-struct KnownTextKeys final : Engine::System {
-    std::set<std::string> keys;
+/// While a world has this system, it notes every `LocalisationString` that is read, for the baker to check.
+struct TextKeyUses final : Engine::System {
+    struct Use {
+        std::string key;
+        std::string file;
+        std::string place;
+    };
+
+    std::vector<Use> uses;
 };
 
 }

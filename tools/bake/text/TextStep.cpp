@@ -7,7 +7,6 @@
 #include "bake/text/Texts.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Codec.h"
-#include "engine/data/TypeInfo.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Unicode.h"
@@ -70,24 +69,24 @@ void CheckCharacters(Baker& baker, const Language& language, const Engine::Font&
     }
 }
 
-/// Loads whatever mentions a text while unknown keys are refused, then tries each language with its fonts.
+/// What the content says about which font backs up which.
+std::vector<RichText::FontFallbackMap> FindFallbacks(Baker& baker) {
+    for (const AssetDraft* draft : baker.Assets("Template")) {
+        const Engine::SceneObject& root = Engine::Assets::Get<Engine::Template>(draft->name).root();
+        if (const auto* controller = root.GetComponent<RichText::FontFallbackController>()) return controller->fonts;
+    }
+    return {};
+}
+
 void CheckTexts(Baker& baker) {
     const std::vector<Language> languages = ReadLanguages(baker);
     if (languages.empty()) return;
-    baker.world();
-    for (const auto& [key, text] : languages.front().texts) Engine::World::Get<KnownTextKeys>().keys.insert(key);
-
-    std::vector<RichText::FontFallbackMap> fallbacks;
-    for (const AssetDraft* draft : baker.Assets()) {
-        if (draft->type != "Template" && !draft->type.ends_with("VO")) continue;
-        baker.Try(draft->source, [&] {
-            auto* stored = dynamic_cast<Engine::Template*>(
-                Engine::Assets::Find(draft->name, Engine::Types::Find(draft->type)->type));
-            const auto* controller = stored ? stored->root().GetComponent<RichText::FontFallbackController>() : nullptr;
-            if (controller) fallbacks = controller->fonts;
-        });
+    for (const TextKeyUses::Use& use : Engine::World::Get<TextKeyUses>().uses) {
+        if (languages.front().texts.contains(use.key)) continue;
+        baker.Error(use.file, fmt::format("{}: unknown text key \"{}\"", use.place, use.key));
     }
 
+    const std::vector<RichText::FontFallbackMap> fallbacks = FindFallbacks(baker);
     const auto* font = Engine::Assets::Find<Engine::Font>(Engine::Font::kDefaultName);
     if (!font) return;
     for (const Language& language : languages) {
