@@ -36,8 +36,9 @@ protected:
 
     /// The least of the game's own content with which a level of Mossfall can be dressed.
     void AddScenery() {
-        for (const char* path : {"builtin/materials/Flat.json", "builtin/shaders/Flat.glsl", "common/foliage/Kinds.json",
-                                 "common/foliage/Templates.json", "common/render/RenderLayers.json", "themes/mossfall/Mossfall.scenery.json"}) {
+        for (const char* path : {"builtin/materials/Flat.json", "builtin/shaders/Flat.glsl",
+                                 "common/foliage/Kinds.json", "common/foliage/Templates.json",
+                                 "common/render/RenderLayers.json", "themes/mossfall/Mossfall.scenery.json"}) {
             Write(path, ReadFile(SourceDir() / "content" / path));
         }
         Write("common/Plain.json", R"({"type": "LevelTheme", "_decorationSet": "Mossfall"})");
@@ -48,7 +49,8 @@ protected:
         Write("levels/shaft.json", fmt::format(R"({{"theme": "Plain", "shaft": [[0, 0, 5], [40, 0, 5]], {}}})", keys));
         EXPECT_THAT(Bake(), IsEmpty());
         std::vector<const Game::Level::SpawnSettings*> records;
-        Assets::Get<Game::Level::LevelData>("shaft").tree().root().AllData([&](auto& record) { records.push_back(&record); });
+        Assets::Get<Game::Level::LevelData>("shaft").tree().root().AllData(
+            [&](auto& record) { records.push_back(&record); });
         return records;
     }
 
@@ -73,13 +75,16 @@ TEST_F(ArtBakeTest, ASpriteKeepsItsSizePivotAndWayUpInsideACloseOutline) {
     }
 
     ASSERT_EQ(flag.texture(), ball.texture());
-    const auto texel = [&](int x, int y) { return flag.texture()->bitmap().At(ToInt(flag.textureRect().x) + x, ToInt(flag.textureRect().y) + y); };
+    const auto texel = [&](int x, int y) {
+        return flag.texture()->bitmap().At(ToInt(flag.textureRect().x) + x, ToInt(flag.textureRect().y) + y);
+    };
     EXPECT_EQ(texel(100, 300), (Pixel{128, 128, 128, 255}));
     EXPECT_EQ(texel(100, 100), (Pixel{128, 128, 128, 0})) << "the colour goes on under transparent texels";
 }
 
 TEST_F(ArtBakeTest, SpritesThatDoNotFitOnePageGoOnAnother) {
-    for (const char* path : {"common/A.svg", "common/B.svg"}) Write(path, Svg(R"(viewBox="0 0 520 520" data-mesh="rect")"));
+    for (const char* path : {"common/A.svg", "common/B.svg"})
+        Write(path, Svg(R"(viewBox="0 0 520 520" data-mesh="rect")"));
     ASSERT_THAT(Bake(), IsEmpty());
     EXPECT_NE(Assets::Get<Sprite>("A").texture(), Assets::Get<Sprite>("B").texture());
 }
@@ -98,7 +103,8 @@ TEST_F(ArtBakeTest, MistakesNameTheirFile) {
     Write("themes/groups.json", "{}");
     for (const auto& [path, text, complaint] : cases) Write(path, text);
     const std::vector<std::string> errors = Bake();
-    for (const auto& [path, text, complaint] : cases) EXPECT_THAT(errors, Contains(AllOf(HasSubstr(path), HasSubstr(complaint))));
+    for (const auto& [path, text, complaint] : cases)
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr(path), HasSubstr(complaint))));
 }
 
 TEST_F(ArtBakeTest, SceneryIsSeededAndCanBeLeftOut) {
@@ -120,7 +126,8 @@ TEST_F(ArtBakeTest, GrowthOnAWallKeepsClearOfWhatTheLevelPlacesThere) {
     std::array<int, 2> patchesBySide{};
     for (const auto* record : Dressed(R"("place": [{"kind": "Lichen", "along": "left", "y": [0, 40]}])")) {
         const Vec2 place = record->transform().position();
-        const bool inFront = ToInt(record->GetDynamicField("_layer").value) == static_cast<int>(Game::Level::ThemeGroup::FoliageFront1);
+        const bool inFront =
+            ToInt(record->GetDynamicField("_layer").value) == static_cast<int>(Game::Level::ThemeGroup::FoliageFront1);
         if (inFront && place.y > 0 && place.y < 40) ++patchesBySide.at(place.x > 0);
     }
     EXPECT_EQ(patchesBySide[0], 0);
@@ -129,7 +136,9 @@ TEST_F(ArtBakeTest, GrowthOnAWallKeepsClearOfWhatTheLevelPlacesThere) {
 
 TEST_F(ArtBakeTest, MoreBladesThanTheGameHoldsAreRefused) {
     AddScenery();
-    Write("levels/thicket.json", R"({"theme": "Plain", "place": [{"kind": "Bush", "line": [[0, 0], [0, 40]], "tune": {"_spacingRange": [0.03, 0.03]}}]})");
+    Write(
+        "levels/thicket.json",
+        R"({"theme": "Plain", "place": [{"kind": "Bush", "line": [[0, 0], [0, 40]], "tune": {"_spacingRange": [0.03, 0.03]}}]})");
     EXPECT_THAT(Bake(), Contains(AllOf(HasSubstr("thicket.json"), HasSubstr("1333 blades of FoliageBack1"))));
 }
 
