@@ -24,6 +24,8 @@ public:
         return GetPool(reference.assetName, reference.contentBundle);
     }
     TemplatePool& GetPool(std::string_view assetName, std::string_view contentBundle);
+    /// Null when there is none yet.
+    TemplatePool* FindPool(std::string_view assetName) const;
 
     void ReleasePool(const AssetReference& reference);
     /// Takes every instance back. The pools and their free instances stay.
@@ -32,7 +34,6 @@ public:
     void Prewarm(std::span<const int> templates);
 
 private:
-    TemplatePool* FindPool(std::string_view assetName) const;
     void DestroyPool(std::string_view assetName);
     void Record(int templateIndex);
 

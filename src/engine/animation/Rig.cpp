@@ -51,6 +51,7 @@ struct Rig::BoneSource {
     Handle<Material> material;
     int chain = 1;
     float length = 0.0f;
+    std::vector<float> bend;
     int ring = 1;
     float spread = kFullTurn;
     bool mirror = false;
@@ -58,7 +59,7 @@ struct Rig::BoneSource {
 
     BOOST_DESCRIBE_CLASS(BoneSource, (),
                          (parent, at, rotation, scale, sprite, size, offset, turn, order, color, alpha, material, chain,
-                          length, ring, spread, mirror, rig),
+                          length, bend, ring, spread, mirror, rig),
                          (), ())
 };
 
@@ -132,7 +133,9 @@ void Rig::AddCopy(const BoneSource& source, const std::string& name, int parent)
 
     const float linkLength = source.length / static_cast<float>(source.chain);
     for (int link = 1; link < source.chain; ++link) {
-        AddBone(name + std::to_string(link + 1), first + link - 1, {0.0f, linkLength}, 0.0f, Vec2(1.0f));
+        const float bend =
+            source.bend.empty() ? 0.0f : source.bend[static_cast<std::size_t>(link - 1) % source.bend.size()];
+        AddBone(name + std::to_string(link + 1), first + link - 1, {0.0f, linkLength}, bend, Vec2(1.0f));
     }
     if (source.sprite) {
         const Affine placement = Affine::From(source.offset, source.turn, source.size.value);

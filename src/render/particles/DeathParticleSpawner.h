@@ -19,7 +19,7 @@ public:
 private:
     void OnDestroy() override { Cleanup(); }
 
-    AssetReference _template{"common", "DeathParticle"};
+    AssetReference _template;
 
     Engine::Handle<Utils::TemplatePool> _pool;  ///< Found at the first burst, and again if a level load has ended it.
 
