@@ -1,9 +1,7 @@
 #include "game/LevelEditorController.h"
 
 #include "app/ApplicationController.h"
-#include "audio/AudioLibrary.h"
-#include "audio/GameAmbienceController.h"
-#include "audio/GameAudioController.h"
+#include "audio/LevelSound.h"
 #include "elements/zones/ExitElement.h"
 #include "engine/core/Input.h"
 #include "engine/data/Assets.h"
@@ -33,10 +31,6 @@ namespace {
 constexpr float kSpawnYOffset = 0.3f;
 constexpr double kRestartDelay = 1.0;
 constexpr float kClimbEaseTime = 1.0f;
-
-Kavu::Audio::AudioLibrary* LoadLibrary(const AssetReference& library) {
-    return AssetController::instance()->LoadAsset<Kavu::Audio::AudioLibrary>(library.assetName, library.contentBundle);
-}
 
 bool WasTapped() {
     return Input::instance().WasReleased();
@@ -96,10 +90,7 @@ Routine LevelEditorController::RoutineLoad() {
 void LevelEditorController::SetUpLevel() {
     const LevelTheme* theme = levelTest->GetThemeAtY(0.0f);
     if (!theme) throw Error("The level \"{}\" has no theme", levelTest->name());
-    if (const auto audio = Audio::GameAudioController::instance()) audio->Setup(LoadLibrary(theme->gameLibrary()));
-    if (auto* ambience = object().scene()->FindComponent<Audio::GameAmbienceController>()) {
-        ambience->Setup(LoadLibrary(theme->ambienceLibrary()), theme->ambienceMixing());
-    }
+    Audio::SetUpLevelSound(*theme, *theme);
 
     _engine->EventComplete.Add(this, &LevelEditorController::HandleComplete);
     _engine->EventDied.Add(this, &LevelEditorController::HandleDied);

@@ -26,7 +26,8 @@ private:
     Engine::Handle<Engine::Label> _textMilliseconds;
     bool _isShowing = false;
 
-    BOOST_DESCRIBE_CLASS(ComponentLevelTime, (Engine::Component), (), (), (_textMinutes, _textSeconds, _textMilliseconds))
+    BOOST_DESCRIBE_CLASS(ComponentLevelTime, (Engine::Component), (), (),
+                         (_textMinutes, _textSeconds, _textMilliseconds))
 };
 
 }

@@ -106,7 +106,8 @@ Engine::Routine OverlayGameLevelGUI::RoutineShowPelm() {
 }
 
 void OverlayGameLevelGUI::HandleAchievementComplete(const AchievementDescriptionVO* description) {
-    if (description && !description->isProgressBased() && Model::SocialController::instance()->ShowAchievementBanner()) {
+    if (description && !description->isProgressBased() &&
+        Model::SocialController::instance()->ShowAchievementBanner()) {
         StartRoutine(RoutineShowAchievement(description));
     }
 }

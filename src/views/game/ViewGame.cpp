@@ -1,7 +1,6 @@
 #include "views/game/ViewGame.h"
 
-#include "audio/GameAmbienceController.h"
-#include "audio/GameAudioController.h"
+#include "audio/LevelSound.h"
 #include "audio/MusicController.h"
 #include "engine/data/Register.h"
 #include "game/GameEngine.h"
@@ -77,8 +76,9 @@ void ViewGame::OnShowStart(const Kavu::View::ViewData& data) {
 }
 
 Engine::Routine ViewGame::RoutineLoadScene() {
-    const auto load = Model::LevelLoadController::instance()->LoadLevel(*start().level, "SceneGame");
-    co_await Engine::Until([&] { return load->IsDone(); });
+    const auto load =
+        Model::LevelLoadController::instance()->LoadLevel(*start().level, start().level->levelData(), "SceneGame");
+    co_await load->Done();
     if (load->Success()) _gameEngine = Engine::Scenes::instance().FindComponent<Game::GameEngine>();
     if (!_gameEngine) co_return ReturnToMapUnloaded();
     Subscribe();
@@ -156,8 +156,7 @@ Engine::Routine ViewGame::RoutineUnloadScene() {
         engine->EventCheckpoint.Remove(this);
         engine->EventCollectable.Remove(this);
     }
-    const auto unload = Model::LevelLoadController::instance()->UnloadLevel();
-    co_await Engine::Until([&] { return unload->IsDone(); });
+    co_await Model::LevelLoadController::instance()->UnloadLevel();
     controller()->CloseOverlay<OverlayMenuBackground>();
     controller()->CloseOverlay<OverlayMenuButton>();
     OnHideComplete();

@@ -91,7 +91,8 @@ Engine::Routine ViewGame::RoutineExit(GameResultVO result) {
     const float cameraY = isShort ? level.topY() + kShortExitCameraRise : level.cameraExitYLock();
     const float playerY = isShort ? level.topY() + kShortExitPlayerRise : level.playerExitYLock();
     const auto& scenes = Engine::Scenes::instance();
-    if (const auto* exit = scenes.FindComponent<Game::Elements::ExitElement>(); exit && exit->tweenCameraTime() > 0.0f) {
+    if (const auto* exit = scenes.FindComponent<Game::Elements::ExitElement>();
+        exit && exit->tweenCameraTime() > 0.0f) {
         _gameEngine->cameraController()->MoveToYSequence(exit->tweenCameraTime(), kExitCameraEaseTime, cameraY);
     }
 

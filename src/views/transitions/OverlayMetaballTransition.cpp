@@ -9,9 +9,9 @@
 #include "framework/animation/AnimationController.h"
 #include "model/SocialController.h"
 #include "model/data/GameResultVO.h"
+#include "model/data/UIColorsVO.h"
 #include "views/boot/ViewBootstrap.h"
 #include "views/components/MetaballUIViewport.h"
-#include "views/components/UIColorsVO.h"
 #include "views/game/ViewGame.h"
 
 namespace Pelmo::View {
@@ -102,9 +102,9 @@ bool OverlayMetaballTransition::FillBanner(const Model::Data::GameResultVO& resu
         return true;
     };
     switch (result.challenge->type()) {
-        case ChallengeType::Time: return fill(_eyeTimeTrial, _titleTimeTrial, _colors->challengeTime());
-        case ChallengeType::Nightmare: return fill(_eyeHardMode, _titleHardMode, _colors->challengeHard());
-        case ChallengeType::Bonus: return fill(_eyeBonus, _titleBonnus, _colors->challengeBonus());
+        case ChallengeType::Time: return fill(_eyeTimeTrial, _titleTimeTrial, _colors->challengeTime);
+        case ChallengeType::Nightmare: return fill(_eyeHardMode, _titleHardMode, _colors->challengeHard);
+        case ChallengeType::Bonus: return fill(_eyeBonus, _titleBonnus, _colors->challengeBonus);
         default: return false;
     }
 }

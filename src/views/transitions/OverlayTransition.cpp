@@ -2,6 +2,7 @@
 
 #include "engine/data/Register.h"
 #include "engine/scene/Tween.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

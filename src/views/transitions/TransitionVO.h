@@ -6,8 +6,8 @@
 namespace Pelmo::Model::Data {
 
 enum class TransitionMode {
-    In,          ///< Covers, then vanishes at once.
-    Out,         ///< Starts covered.
+    In,   ///< Covers, then vanishes at once.
+    Out,  ///< Starts covered.
     InOut,
     GameResult,  ///< As `InOut`, with a banner when the result earns one.
 };
