@@ -4,5 +4,6 @@ uniform float _Level;
 
 void main() {
     vec4 field = textureLod(_MetaballTexture, gl_FragCoord.xy / _ScreenSize.xy, 0.0) - _Level;
-    fragColor = vec4(vColor.rgb, vColor.a * max(Coverage(field.r), Coverage(field.a)));
+    // The smoothed rim does not fade here, so that it covers the rim of the fill where the foam runs across both.
+    fragColor = vec4(vColor.rgb, max(Coverage(field.r), Coverage(field.a)));
 }

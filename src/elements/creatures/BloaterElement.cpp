@@ -207,7 +207,9 @@ void BloaterElement::ShapeBody(float blend) {
 
 void BloaterElement::DrawAttachments(float blend) const {
     for (const BloaterAttachment& thorn : _attachments) {
-        const float angle = Engine::AngleOf(PointOn((thorn.index + 2) % _rays.size()) - PointOn(thorn.index));
+        // Its top points outwards whichever way round the outline runs.
+        const Vec2 along = PointOn((thorn.index + 2) % _rays.size()) - PointOn(thorn.index);
+        const float angle = Engine::AngleOf(along * Engine::Sign(Engine::Cross(along, _rays[thorn.index].normal)));
         const Vec2 position = PointOn(thorn.index, Lerp(thorn.retractOffset, thorn.offset, blend));
         Engine::Graphics::DrawMesh(*_attachmentMesh->mesh,
                                    transform().matrix() * Engine::Affine::From(position, angle, _attachmentMesh->scale),

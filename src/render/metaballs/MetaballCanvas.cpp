@@ -33,6 +33,7 @@ void MetaballCanvas::SetTheme(const Level::LevelTheme& theme) {
     _materialBlit->SetColor("_Color1", theme.SampleThemeColor(ThemeGroup::Player, 0.5f));
     _materialBlit->SetColor("_Color2", theme.SampleThemeColor(ThemeGroup::ChaserGrabPoint, 0.5f));
     _materialBlit->SetColor("_Color3", theme.SampleThemeColor(ThemeGroup::DoubleJumpEdge, 0.5f));
+    _materialBlit->SetColor("_Color4", theme.SampleThemeColor(ThemeGroup::ExitFoam, 0.5f));
 }
 
 Vec2 MetaballCanvas::GetPixelSize() const {

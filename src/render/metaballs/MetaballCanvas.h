@@ -12,8 +12,8 @@ namespace Level {
 class LevelTheme;
 }
 
-/// The metaballs of a level or the map, laid over the scene in one render layer. The first three channels take the
-/// theme's colours of the creature, the chasers and the double jump.
+/// The metaballs of a level or the map, laid over the scene in one render layer. The four channels take the
+/// theme's colours of the creature, the chasers, the double jump and the exit's foam.
 class MetaballCanvas final : public AbstractMetaballCanvas {
 public:
     /// Null when no scene has one.
