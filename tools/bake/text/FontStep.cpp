@@ -20,8 +20,9 @@ struct FontSource {
     std::string package;
     std::string file;              ///< Under the system's font folder; of a collection, the first font is taken.
     std::string onlyCharactersOf;  ///< A language code, to keep only what its texts use.
+    float embolden = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(FontSource, (), (package, file, onlyCharactersOf))
+BOOST_DESCRIBE_STRUCT(FontSource, (), (package, file, onlyCharactersOf, embolden))
 
 /// In hexadecimal, as the subsetter takes them.
 std::string CharactersOf(Baker& baker, const std::string& code) {
@@ -61,7 +62,7 @@ void BakeFont(Baker& baker, const SourceFile& file) {
     baker.AddBundleFile(
         file.bundle, name,
         whole ? Engine::ReadFile(font) : Subset(baker, font, CharactersOf(baker, source.onlyCharactersOf)));
-    baker.AddAsset(file.bundle, file.name, {{"type", "Font"}, {"_file", name}}, file.path);
+    baker.AddAsset(file.bundle, file.name, {{"type", "Font"}, {"_file", name}, {"_embolden", source.embolden}}, file.path);
     baker.AddDataFile(fmt::format("Licences/{}.txt", source.package),
                       Engine::ReadFile(Engine::PathInside(kLicenceFolder, source.package + "/copyright")));
 }

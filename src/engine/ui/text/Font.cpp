@@ -16,7 +16,7 @@ bool Font::HasCharacter(char32_t character) const {
 }
 
 void Font::OnLoaded(const Reader& reader) {
-    _face = std::make_unique<FontFace>(_file, reader.context().source->ReadFile(_file));
+    _face = std::make_unique<FontFace>(_file, reader.context().source->ReadFile(_file), _embolden);
 }
 
 }

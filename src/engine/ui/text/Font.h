@@ -28,11 +28,12 @@ public:
 
 private:
     std::string _file;  ///< A font file of the same bundle.
+    float _embolden = 0.0f;  ///< Ems added to its strokes, so that a fallback matches the font it stands in for.
 
     std::unique_ptr<FontFace> _face;
     Handle<Font> _fallback;
 
-    BOOST_DESCRIBE_CLASS(Font, (Asset), (), (), (_file))
+    BOOST_DESCRIBE_CLASS(Font, (Asset), (), (), (_file, _embolden))
 };
 
 }

@@ -3,18 +3,21 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include FT_OUTLINE_H
 #include <hb.h>
 
 #include <algorithm>
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr float kUsualCapHeight = 0.7f;
+constexpr int kStepsPerPixel = 64;  ///< FreeType's fixed point.
 
 template <auto Release>
 struct Releaser {
@@ -35,14 +38,16 @@ struct FontFace::Libraries {
     Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
     float emsPerUnit = 0.0f;
     float capHeight = kUsualCapHeight;
+    FT_Pos embolden = 0;
     uint32_t id = 0;
 };
 
-FontFace::FontFace(std::string_view name, std::string bytes) : _libraries(std::make_unique<Libraries>()) {
+FontFace::FontFace(std::string_view name, std::string bytes, float embolden) : _libraries(std::make_unique<Libraries>()) {
     static std::atomic<uint32_t> opened = 0;
     Libraries& own = *_libraries;
     own.bytes = std::move(bytes);
     own.id = ++opened;
+    own.embolden = RoundToInt(Clamp01(embolden) * GlyphImage::kPixelsPerEm * kStepsPerPixel);
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw Error("FreeType failed to start");
@@ -110,8 +115,10 @@ void FontFace::Shape(std::u32string_view text, size_t first, size_t count, std::
 
 GlyphImage FontFace::Render(uint32_t glyphIndex) {
     FT_Face face = _libraries->outlines.get();
+    if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    FT_Outline_Embolden(&face->glyph->outline, _libraries->embolden);
     // The field is measured on the filled bitmap: measured on the outline, overlapping strokes leave seams.
-    if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
     if (face->glyph->bitmap.rows == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return {};
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;

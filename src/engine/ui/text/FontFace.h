@@ -35,8 +35,8 @@ struct GlyphImage {
 /// One font file, opened for shaping and for drawing its glyphs.
 class FontFace {
 public:
-    /// Throws, naming `name`, when the bytes are not a scalable font.
-    FontFace(std::string_view name, std::string bytes);
+    /// Strokes grow by `embolden` ems. Throws, naming `name`, when the bytes are not a scalable font.
+    FontFace(std::string_view name, std::string bytes, float embolden);
     ~FontFace();
 
     bool HasCharacter(char32_t character) const;

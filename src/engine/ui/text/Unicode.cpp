@@ -7,9 +7,8 @@ namespace Engine::Unicode {
 namespace {
 
 constexpr char32_t kLastCharacter = 0x10FFFF;
-constexpr std::u32string_view kNeverStartsLine =
-    U"、。，．・：；？！ー）」』】…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)%";
-constexpr std::u32string_view kNeverEndsLine = U"（「『【(";
+constexpr std::u32string_view kEndsPhrase = U"、。，：！？）」』を";
+constexpr std::u32string_view kNeverStartsLine = U"、。，：！？）」』ー…,.:;?!)%";
 
 /// Every `stride`th character from `first` to `last` is a small letter whose capital lies `shift` away.
 struct CaseRange {
@@ -36,9 +35,12 @@ char32_t ToUpper(char32_t character) {
     return character;
 }
 
-/// Scripts written without spaces: kana, ideographs and their full-width punctuation.
-bool IsUnspaced(char32_t character) {
-    return (character >= 0x3000 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
+bool IsHiragana(char32_t character) {
+    return character >= U'ぁ' && character <= U'ゖ';
+}
+
+bool IsAmong(char32_t character, std::u32string_view set) {
+    return set.find(character) != std::u32string_view::npos;
 }
 
 /// Reads the character at the front of `utf8`, which is not empty, and removes it.
@@ -97,9 +99,9 @@ bool IsBreakingSpace(char32_t character) {
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-    if (IsBreakingSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-    if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
-    return IsBreakingSpace(before) || before == U'-' || IsUnspaced(before) || IsUnspaced(after);
+    if (IsBreakingSpace(after) || IsAmong(after, kNeverStartsLine)) return false;
+    if (IsBreakingSpace(before) || before == U'-') return true;
+    return IsAmong(before, kEndsPhrase) || (IsHiragana(before) && !IsHiragana(after));
 }
 
 }

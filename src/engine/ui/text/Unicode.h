@@ -18,8 +18,8 @@ std::string ToUpper(std::string_view utf8);
 /// A space at which a line may end. The no-break spaces are not.
 bool IsBreakingSpace(char32_t character);
 
-/// Whether a line may end between two neighbours: after spaces and hyphens, and inside Japanese or Chinese text
-/// except before closing punctuation and small kana or after an opening bracket.
+/// Whether a line may end between two neighbours: after spaces and hyphens, and between the phrases of Japanese, which
+/// end in punctuation or in hiragana.
 bool CanBreakBetween(char32_t before, char32_t after);
 
 }
