@@ -35,9 +35,12 @@ TEST_F(TextTest, WrapsAtSpacesHyphensAndJapanesePhrasesButKeepsPunctuationWithIt
     Open();
     FontFace* const faces[] = {&Assets::Get<Font>("Main").face(), &Assets::Get<Font>("NotoSansJapanese").face()};
     const std::tuple<const char*, float, std::vector<size_t>, bool> cases[] = {
-        {"one two  three", 4.0f, {7, 5}, false}, {"long-winded", 4.0f, {5, 6}, false},
-        {"a\n\nb\n", 9.0f, {1, 0, 1}, false},    {"a oui\u00a0?", 2.8f, {1, 5}, false},
-        {"色のレベルが消えます。", 5.5f, {2, 4, 5}, false},   {"mmm", 0.0f, {1, 1, 1}, true},
+        {"one two  three", 4.0f, {7, 5}, false},
+        {"long-winded", 4.0f, {5, 6}, false},
+        {"a\n\nb\n", 9.0f, {1, 0, 1}, false},
+        {"a oui\u00a0?", 2.8f, {1, 5}, false},
+        {"色のレベルが消えます。", 5.5f, {2, 4, 5}, false},
+        {"mmm", 0.0f, {1, 1, 1}, true},
     };
     for (const auto& [text, width, lengths, cut] : cases) {
         ShapedText shaped;

@@ -26,9 +26,11 @@ void MenuScenario::StartToMenuButton() {
 }
 
 void MenuScenario::PauseInALevel() {
-    const Model::Data::LevelVO* level = Model::DataController::instance()->GetLevelAt(1, false);
-    views().ChangeLocation<View::ViewGame>(Model::Data::GameStartVO(level, &level->mainChallenge(), false, false));
-    WaitUntil([] { return IsAt("ViewGame"); });
+    if (!IsAt("ViewGame")) {
+        const Model::Data::LevelVO* level = Model::DataController::instance()->GetLevelAt(1, false);
+        views().ChangeLocation<View::ViewGame>(Model::Data::GameStartVO(level, &level->mainChallenge(), false, false));
+        WaitUntil([] { return IsAt("ViewGame"); });
+    }
     Choose("Menu");
 }
 

@@ -12,7 +12,7 @@ class MenuScenario : public Scenario {
 protected:
     /// Starts the application, plays the intro if it asks for that, and waits for the menu button.
     void StartToMenuButton();
-    /// Leaves the map for the first level, and pauses there.
+    /// Leaves the map for the first level, unless a run was resumed, and pauses.
     void PauseInALevel();
 
     /// Each also waits until no view is showing or hiding.

@@ -78,7 +78,8 @@ TEST_F(MenuTest, AlertTakesOneAnswerAndNeedsItsData) {
     StartToMenuButton();
     std::vector<bool> answers;
     const auto ask = [&](bool canCancel) {
-        views().OpenOverlay<View::OverlayAlert>(Model::Data::AlertVO("?", "", [&](bool yes) { answers.push_back(yes); }, canCancel));
+        views().OpenOverlay<View::OverlayAlert>(Model::Data::AlertVO(
+            "?", "", [&](bool yes) { answers.push_back(yes); }, canCancel));
         Settle();
     };
     ask(true);

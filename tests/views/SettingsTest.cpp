@@ -33,7 +33,9 @@ protected:
     /// From the slider's middle to the left or the right edge of the screen.
     void Slide(const std::string& name, float toX) {
         const std::vector<PressTarget> targets = Interface::instance().FindPressTargets();
-        const Vec2 middle = targets.at(std::ranges::find(targets, name, &PressTarget::name) - targets.begin()).position / Screen::size();
+        const Vec2 middle =
+            targets.at(std::ranges::find(targets, name, &PressTarget::name) - targets.begin()).position /
+            Screen::size();
         driver().Down(middle);
         driver().Move({toX, middle.y});
         driver().Up();
@@ -42,7 +44,8 @@ protected:
 
     /// The peak of the mix while a switch is flicked twice.
     float Listen() {
-        if (!AudioSystem::Get().output()) AudioSystem::Get().Listen([this](SoundView sound) { _peak = std::max(_peak, Peak(sound)); });
+        if (!AudioSystem::Get().output())
+            AudioSystem::Get().Listen([this](SoundView sound) { _peak = std::max(_peak, Peak(sound)); });
         StepSeconds(0.3);
         _peak = 0;
         for (int i = 0; i < 2; ++i) Choose("LowPower");
@@ -51,7 +54,8 @@ protected:
     }
 
     static bool IsComplete(int level) {
-        return Model::GameProgressController::instance()->IsComplete(Model::DataController::instance()->GetLevelAt(level, false)->mainChallenge());
+        return Model::GameProgressController::instance()->IsComplete(
+            Model::DataController::instance()->GetLevelAt(level, false)->mainChallenge());
     }
 
 private:

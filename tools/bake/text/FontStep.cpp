@@ -62,7 +62,8 @@ void BakeFont(Baker& baker, const SourceFile& file) {
     baker.AddBundleFile(
         file.bundle, name,
         whole ? Engine::ReadFile(font) : Subset(baker, font, CharactersOf(baker, source.onlyCharactersOf)));
-    baker.AddAsset(file.bundle, file.name, {{"type", "Font"}, {"_file", name}, {"_embolden", source.embolden}}, file.path);
+    baker.AddAsset(file.bundle, file.name, {{"type", "Font"}, {"_file", name}, {"_embolden", source.embolden}},
+                   file.path);
     baker.AddDataFile(fmt::format("Licences/{}.txt", source.package),
                       Engine::ReadFile(Engine::PathInside(kLicenceFolder, source.package + "/copyright")));
 }

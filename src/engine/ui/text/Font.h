@@ -27,7 +27,7 @@ public:
     void OnLoaded(const Reader& reader);
 
 private:
-    std::string _file;  ///< A font file of the same bundle.
+    std::string _file;       ///< A font file of the same bundle.
     float _embolden = 0.0f;  ///< Ems added to its strokes, so that a fallback matches the font it stands in for.
 
     std::unique_ptr<FontFace> _face;

@@ -42,7 +42,8 @@ struct FontFace::Libraries {
     uint32_t id = 0;
 };
 
-FontFace::FontFace(std::string_view name, std::string bytes, float embolden) : _libraries(std::make_unique<Libraries>()) {
+FontFace::FontFace(std::string_view name, std::string bytes, float embolden)
+    : _libraries(std::make_unique<Libraries>()) {
     static std::atomic<uint32_t> opened = 0;
     Libraries& own = *_libraries;
     own.bytes = std::move(bytes);
