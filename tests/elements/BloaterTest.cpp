@@ -42,8 +42,9 @@ TEST_F(BloaterTest, KillsWhileSwollenAndIsPassedWhileSmall) {
 
 TEST_F(BloaterTest, FollowsTheScaledClockAlsoWhenItStreamsInLate) {
     for (const auto& [challenge, speed] : {std::pair(ChallengeType::Default, 1.0f), {ChallengeType::Nightmare, 2.0f}}) {
-        StartLevel("practice-bloater", challenge);
-        JumpTo("hold1");
+        StartLevel("practice-bloater", challenge, "hold1");
+        Step(30);
+        ASSERT_LT(glm::distance(player().position(), PlaceOf("hold1")), 0.3f);
         // Small for 1.6 s, out for 1 s, and 0.7 s each way; the upper one is half a cycle ahead.
         for (int frame = 0; frame < 250; ++frame) {
             Step();

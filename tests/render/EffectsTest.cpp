@@ -16,6 +16,7 @@
 #include "render/particles/CollectableParticles.h"
 #include "render/particles/DeathParticle.h"
 #include "render/particles/DeathParticleSpawner.h"
+#include "render/particles/DripParticles.h"
 #include "render/particles/GenericParticles.h"
 #include "render/particles/ProjectileBurst.h"
 #include "render/softbody/AmoebaBodyRenderer.h"
@@ -145,6 +146,21 @@ TEST_F(EffectsTest, OneShotEffectsClearUpAfterThemselves) {
     EXPECT_TRUE(burst.IsActiveAndEnabled() && sprite.enabled() && pop);
     Step(50);
     EXPECT_FALSE(burst.IsActiveAndEnabled() || sprite.enabled() || pop);
+}
+
+TEST_F(EffectsTest, DripsShowFromTheirSetUpWhileActive) {
+    auto& drips = stage->object().AddComponent<DripParticles>();
+    const auto centre = [&] {
+        const Vec2 point = Camera::main()->WorldToScreenPoint(stage->position2D());
+        return driver().Shot().At(ToInt(point.x), ToInt(point.y));
+    };
+    const Pixel creature = Pixel::From(theme().SampleThemeColor(Level::ThemeGroup::Player, 0.5f));
+    EXPECT_NE(centre(), creature);
+    drips.Setup();
+    StepSeconds(1.0);
+    EXPECT_EQ(centre(), creature);
+    drips.setActive(false);
+    EXPECT_NE(centre(), creature);
 }
 
 TEST_F(EffectsTest, TheExitGivesWayOnlyWhereAndWhileTheCreatureEnters) {

@@ -1,6 +1,7 @@
 #include "engine/physics/SpringJoint.h"
 
 #include "engine/data/Register.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
@@ -41,7 +42,8 @@ void SpringJoint::BeforeStep() {
     spring.localAnchorB = ToBox2D(anchor);
     spring.length = _distance;
     spring.minLength = 0.0f;
-    spring.maxLength = kMaxFloat;
+    // Box2D divides this by the step, and the infinity would turn into NaN whenever the two anchors coincide.
+    spring.maxLength = Physics::kUnlimited;
     spring.stiffness = _body->mass() * omega * omega;
     spring.damping = 2.0f * _body->mass() * std::max(_dampingRatio, 0.0f) * std::abs(omega);
     spring.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
