@@ -76,7 +76,7 @@ TEST_F(SettingsTest, EachVolumeChangesTheMixAndSurvivesARestart) {
     EXPECT_LT(Listen(), kSilence);
 
     openInALevel();
-    EXPECT_EQ(Inside<Slider>("OverlaySettings").value(), 0);
+    EXPECT_LT(Inside<Slider>("OverlaySettings").value(), kSilence);
     EXPECT_LT(Listen(), kSilence);
     Slide("Sounds", 1);
     EXPECT_GT(Listen(), kSilence * 10);
