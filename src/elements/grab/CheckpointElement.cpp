@@ -74,7 +74,8 @@ void CheckpointElement::OnExit(Jumper& jumper) {
         return;
     }
     if (_attachedPlayer && !IsNightmare()) {
-        Model::HapticsController::instance()->ExitCheckpoint();
+        // There are no services left when it is quitting that takes the player off.
+        if (const auto haptics = Model::HapticsController::instance()) haptics->ExitCheckpoint();
         PlayBubble("BubbleActiveExit", _attachedPlayer->pullDir());
     }
     ForgetHolder();

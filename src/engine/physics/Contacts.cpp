@@ -45,6 +45,10 @@ void Contacts::BeginContact(b2Contact* contact) {
     NoteSolid(*contact);
 }
 
+void Contacts::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
+    if (IsAtSeam(*contact)) contact->SetEnabled(false);
+}
+
 bool Contacts::CanTrigger(const Collider& a, const Collider& b) const {
     if (!(a._isTrigger || b._isTrigger) || !Meet(a, b) || &a.object() == &b.object()) return false;
     return !a._body || a._body != b._body;
@@ -58,6 +62,7 @@ Contacts::Touch& Contacts::Note(Collider& a, Collider& b) {
 }
 
 void Contacts::NoteSolid(b2Contact& contact) {
+    if (IsAtSeam(contact)) return;
     b2Fixture* a = contact.GetFixtureA();
     b2Fixture* b = contact.GetFixtureB();
     b2WorldManifold manifold;
@@ -113,13 +118,17 @@ void Contacts::Gather(b2World& simulation, std::span<Collider* const> colliders)
 
 void Contacts::Deliver() {
     for (const Touch& touch : _earlier) {
-        if (!Includes(_touches, touch)) Tell(touch, Stage::Exit);
+        if (touch.entered && !Includes(_touches, touch)) Tell(touch, Stage::Exit);
     }
-    for (const Touch& touch : _touches) Tell(touch, Includes(_earlier, touch) ? Stage::Stay : Stage::Enter);
+    for (Touch& touch : _touches) {
+        const bool continues = Includes(_earlier, touch);
+        touch.entered = continues || touch.Holds();
+        if (touch.Holds()) Tell(touch, continues ? Stage::Stay : Stage::Enter);
+    }
 }
 
 void Contacts::Tell(const Touch& touch, Stage stage) {
-    if (!touch.first || !touch.second || (stage != Stage::Exit && !touch.Holds())) return;
+    if (!touch.first || !touch.second) return;
 
     for (std::size_t side = 0; side < 2; ++side) {
         const SceneObject& object = (side == 0 ? touch.first : touch.second)->object();

@@ -21,6 +21,7 @@ public:
         std::array<std::uint32_t, 2> serials{};
         std::size_t sequence = 0;
         bool isTrigger = false;
+        bool entered = false;  ///< One that was broken off before anybody heard of it has no exit.
         Vec2 point{0.0f};
         Vec2 normal{0.0f};            ///< From the first towards the second.
         Vec2 relativeVelocity{0.0f};  ///< The first's, as seen from the second.
@@ -48,6 +49,7 @@ private:
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     bool Meet(const Collider& a, const Collider& b) const { return _meets[a._layer].Contains(b._layer); }
     bool CanTrigger(const Collider& a, const Collider& b) const;

@@ -53,6 +53,8 @@ void CreateFixtures(b2Body& body, const Shape& shape, b2FixtureDef surface, std:
         for (std::size_t i = 1; i < count; ++i) {
             b2EdgeShape edge;
             edge.SetTwoSided(ToBox2D(shape.points[i - 1]), ToBox2D(shape.points[i]));
+            edge.m_vertex0 = ToBox2D(shape.points[i > 1 ? i - 2 : 0]);
+            edge.m_vertex3 = ToBox2D(shape.points[std::min(i + 1, count - 1)]);
             edge.m_radius = std::max(edge.m_radius, shape.radius);
             add(edge);
         }
@@ -71,6 +73,18 @@ void CreateFixtures(b2Body& body, const Shape& shape, b2FixtureDef surface, std:
             add(side);
         }
     }
+}
+
+bool IsAtSeam(const b2Contact& contact) {
+    const b2Manifold& manifold = *contact.GetManifold();
+    const b2Fixture& line = *contact.GetFixtureA();
+    if (line.GetType() != b2Shape::e_edge || manifold.type != b2Manifold::e_circles) return false;
+
+    const auto& edge = static_cast<const b2EdgeShape&>(*line.GetShape());
+    const b2Vec2 joint = manifold.localPoint;
+    const b2Vec2 beyond = joint == edge.m_vertex1 ? edge.m_vertex0 : edge.m_vertex3;
+    const b2Vec2 centre = contact.GetFixtureB()->GetBody()->GetWorldPoint(manifold.points[0].localPoint);
+    return b2Dot(beyond - joint, line.GetBody()->GetLocalPoint(centre) - joint) > 0.0f;
 }
 
 void WakeNeighbours(b2Body& body) {

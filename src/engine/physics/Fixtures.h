@@ -30,6 +30,10 @@ inline bool IsNear(Vec2 a, Vec2 b) {
 /// Makes `body` solid in the shape, whose points are relative to it and cleaned, and appends the new fixtures.
 void CreateFixtures(b2Body& body, const Shape& shape, b2FixtureDef surface, std::vector<b2Fixture*>& fixtures);
 
+/// Whether a circle only touches the end of one segment of a line while it is over the next. Left to count, such a
+/// contact trips whatever slides along the line.
+bool IsAtSeam(const b2Contact& contact);
+
 /// Box2D lets a body sleep on in mid-air when what it rests on is moved or taken away.
 void WakeNeighbours(b2Body& body);
 

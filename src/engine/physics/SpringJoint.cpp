@@ -29,6 +29,11 @@ void SpringJoint::BeforeStep() {
     b2Body* own = _body ? _body->_simulated : nullptr;
     b2Body* connected = _connectedBody ? _connectedBody->_simulated : nullptr;
     if (!own || !connected || own == connected) return;
+    // Between two bodies that cannot yield, Box2D's spring divides by zero.
+    if (_body->IsKinematic()) {
+        Disconnect();
+        return;
+    }
 
     // Box2D cannot move a joint's anchor, so a sliding one takes a new joint every step.
     const Vec2 anchor = _connectedBody->transform().matrix().Vector(_connectedAnchor);

@@ -9,7 +9,8 @@ namespace Engine {
 
 class RigidBody;
 
-/// While enabled, pulls the body on its object towards a point of another body. It is slack while either body is off.
+/// While enabled, pulls the body on its object towards a point of another body. It is slack while either body is off,
+/// or its own is kinematic.
 class SpringJoint final : public Component {
 public:
     RigidBody* connectedBody() const { return _connectedBody; }

@@ -187,6 +187,7 @@ void Player::MoveTo(IGrabbable& grabbable) {
     _eyeball->Show(0.0f);
     _hasJumped = true;
     _isInFloor = false;
+    _rigidBody->SetIsKinematic(false);
     _jumper->MoveTo(grabbable);
     _isInCheckpoint = IsActiveCheckpoint(&grabbable);
     if (auto* checkpoint = dynamic_cast<CheckpointElement*>(&grabbable)) checkpoint->SetAttached(*this);
