@@ -1,7 +1,9 @@
 #include <glm/gtc/color_space.hpp>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "game/level/LevelTheme.h"
+#include "render/layers/MovingPathMaterial.h"
 #include "render/layers/RenderLayers.h"
 #include "render/layers/SpriteMeshLookup.h"
 #include "render/layers/ThemeGroupLayers.h"
@@ -86,6 +88,16 @@ TEST_F(ThemeLookTest, LayerLookupsTakeTheFirstMatchAndForgiveAMiss) {
     RenderLayers::ApplyDepth(transform, 7);
     EXPECT_EQ(transform.position(), Vec3(2, 5, -3.5f));
     EXPECT_EQ(ThemeGroupLayers::instance()->GetLayerForGroup(Walls), 0);
+}
+
+TEST_F(ThemeLookTest, APathTilesItsOwnCopyOfTheMaterialByItsLength) {
+    SceneObject& path = Spawn(R"({"components": {"LineRenderer": {"_material": "Flat"}, "MovingPathMaterial": {}}})");
+    const Material& own = *path.RequireComponent<Renderer>().material();
+    path.RequireComponent<MovingPathMaterial>().SetType(Configurations::Movement::Line, 16);
+    EXPECT_EQ(own.mainTextureScale(), Vec2(2, 1));
+    EXPECT_EQ(Assets::Get<Material>("Flat").mainTextureScale(), Vec2(1, 1));
+    path.RequireComponent<MovingPathMaterial>().SetType(Configurations::Movement::Circle, 16);
+    EXPECT_EQ(own.mainTextureScale(), Vec2(1, 1));
 }
 
 TEST_F(ThemeLookTest, ASpritesMeshesAreSharedUntilCleared) {
