@@ -7,8 +7,10 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # Lets ccache work with the precompiled header.
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format routes bench packages clean
+.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format routes bench
+.PHONY: install packages clean
 .NOTPARALLEL:
+.PRECIOUS: build/%/build.ninja
 
 run: build
 	build/release/bin/pelmo
@@ -47,6 +49,9 @@ routes: build
 bench: build
 	cmake --build build/release --parallel $(JOBS) --target pelmo-bench
 	build/release/bin/pelmo-bench
+
+install: build
+	cmake --install build/release --prefix $(PREFIX)
 
 build/%/build.ninja: CMakePresets.json | packages
 	cmake --preset $*

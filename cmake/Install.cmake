@@ -1,0 +1,19 @@
+# The game finds its data at ../share/pelmo from its program, so the prefix may be moved as a whole.
+install(TARGETS pelmo RUNTIME DESTINATION bin)
+install(DIRECTORY ${PELMO_DATA_DIR} DESTINATION share)
+install(FILES packaging/pelmo.desktop DESTINATION share/applications)
+install(FILES packaging/pelmo.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+foreach(size 48 128 256)
+    set(icon ${CMAKE_BINARY_DIR}/icons/${size}.png)
+    add_custom_command(OUTPUT ${icon} DEPENDS packaging/pelmo.svg
+        COMMAND rsvg-convert --width ${size} --output ${icon} ${CMAKE_SOURCE_DIR}/packaging/pelmo.svg VERBATIM)
+    list(APPEND icons ${icon})
+    install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME pelmo.png)
+endforeach()
+add_custom_target(icons ALL DEPENDS ${icons})
+
+# The libraries that are compiled into the program. The baker has put the fonts' licences in the same folder.
+foreach(package libboost1.81-dev libcli11-dev libfmt-dev libglm-dev libspdlog-dev nlohmann-json3-dev)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/pelmo/Licences RENAME ${package}.txt OPTIONAL)
+endforeach()
