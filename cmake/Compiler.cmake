@@ -17,6 +17,9 @@ target_compile_options(pelmo-settings INTERFACE
     -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
     "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 
+# With lazy binding, each of the route finder's copies of the process would look up the same symbols again.
+target_link_options(pelmo-settings INTERFACE LINKER:-z,now)
+
 if(PELMO_SANITIZE)
     target_compile_options(pelmo-settings INTERFACE
         -fsanitize=${PELMO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

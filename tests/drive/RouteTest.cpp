@@ -93,6 +93,13 @@ TEST_F(RouteTest, AClimbMendsALateStartAndAWrongAim) {
     EXPECT_TRUE(player().IsInExit());
 }
 
+TEST_F(RouteTest, TheWholeApplicationPlaysTheSameRoute) {
+    options.routesFolder = RoutesFolder();
+    StartApplication();
+    Climb();
+    EXPECT_TRUE(player().IsInExit());
+}
+
 TEST_F(RouteTest, AClimbSaysWhereItsRouteIsBrokenAndTouchesNothing) {
     Route route = Stored("intro");
     route.steps.resize(1);

@@ -34,6 +34,7 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--routes-dir", driver.routesFolder, "Where routes are kept")->type_name("DIR");
     commandLine.add_flag("--find-route", options.findRoute, "Finds the level's route and stores it")->needs("--level");
     commandLine.add_flag("--quick", options.find.quick, "Finds any route, fair or not")->needs("--find-route");
+    commandLine.add_flag("--trace", options.find.trace, "Logs every move that it tries")->needs("--find-route");
     commandLine.add_option("--patience", options.find.patience, "Rehearsals without progress before it gives up")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

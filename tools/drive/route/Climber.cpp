@@ -4,12 +4,14 @@
 #include "drive/LiveLevel.h"
 #include "drive/route/Proposer.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
 #include "game/GameEngine.h"
 #include "game/GameInput.h"
 #include "game/camera/CameraController.h"
 #include "game/player/Jumper.h"
 #include "game/player/Player.h"
 #include "model/GameProgressController.h"
+#include "render/grass/GrassRenderer.h"
 
 namespace Drive {
 namespace {
@@ -46,10 +48,13 @@ std::vector<Goal> MergeGoals(std::vector<Goal> collectables, std::span<const Vec
 
 }
 
-Climber::Climber(Driver& driver, std::span<const Vec2> hints)
-    : _driver(driver), _engine(&WaitUntilReady(driver)), _goals(MergeGoals(Survey::Collectables(*_engine), hints)) {
+Climber::Climber(Driver& driver, const Hints& hints)
+    : _driver(driver),
+      _engine(&WaitUntilReady(driver)),
+      _goals(MergeGoals(Survey::Collectables(*_engine), hints.points)) {
     if (driver.options().framesPerSecond != kFramesPerSecond)
         throw Engine::Error("routes are played at {} frames a second", kFramesPerSecond);
+    if (hints.avoidWalls) _engine->player()->EventTouchedWall.Add(this, [this](Player&, Vec2) { _spoilt = true; });
     const auto progress = Pelmo::Model::GameProgressController::existing();
     for (size_t index = 0; index < _goals.size(); ++index) {
         if (progress && progress->IsLoaded() && progress->IsCollected(_goals[index].collectableId))
@@ -60,9 +65,12 @@ Climber::Climber(Driver& driver, std::span<const Vec2> hints)
 
 Moment Climber::Freeze() {
     if (_driver.options().workerCount > 0) throw Engine::Error("a game with workers cannot be copied");
-    return Moment([this](const Trial& trial) {
+    Engine::Component* grass = Engine::Scenes::instance().FindComponent<Pelmo::Game::GrassRenderer>();
+    return Moment([this, grass](const Trial& trial) {
         _driver.EventFrame.Clear();
         _driver.SetDrawing(false);
+        // A quarter of a frame's work, and only for the eye.
+        if (grass) grass->setEnabled(false);
         return Play(trial);
     });
 }
@@ -75,11 +83,15 @@ Outcome Climber::Play(const Trial& trial) {
     _aimedAt.reset();
     _miss = Vec2(0.0f);
 
-    for (int frame = 0; frame < trial.move.wait; ++frame) Step();
+    Step(trial.move.wait + std::min(trial.lateBy, 0));
+    // A target with no placement is named by where it is now, so it is looked up before it moves on.
+    const bool hasTarget = trial.aim.flightTime > 0.0f;
+    const std::optional<Target> target = hasTarget ? Survey::TargetAt(position(), trial.aim.place) : std::nullopt;
+    Step(trial.lateBy);
     if (_left && trial.move.gesture != Gesture::None) return outcome;
     const Engine::Rect view = _engine->cameraController()->worldRect();
-    outcome.gestureFrame = CurrentStance().worldFrame;
-    outcome.move = Aimed(trial);
+    outcome.gestureFrame = worldFrame();
+    outcome.move = Aimed(trial, target);
     MakeGesture(outcome.move);
     if (_left) Land(/*settle=*/false);
 
@@ -100,9 +112,13 @@ Vec2 Climber::position() const {
     return _engine->player()->rigidBody()->position();
 }
 
+int Climber::worldFrame() const {
+    return Engine::RoundToInt(_engine->worldTime() * kFramesPerSecond);
+}
+
 std::optional<Footing> Climber::CurrentFooting() const {
     const Player& player = *_engine->player();
-    if (player.IsDead()) return Footing::Lost;
+    if (player.IsDead() || _spoilt) return Footing::Lost;
     if (player.IsInExit()) return Footing::Exit;
     if (player.IsHidden()) return Footing::Blaster;
     if (player.CanJump()) return player.jumper()->grabbed() ? Footing::Hold : Footing::Ground;
@@ -112,8 +128,8 @@ std::optional<Footing> Climber::CurrentFooting() const {
 
 Stance Climber::CurrentStance() const {
     Stance stance{.footing = _footing.value_or(Footing::Lost), .position = position(), .place = _place};
-    stance.worldFrame = Engine::RoundToInt(_engine->worldTime() * kFramesPerSecond);
-    stance.worldState = Survey::WorldStateAround(*_engine, _place);
+    stance.hold = _hold;
+    stance.worldFrame = worldFrame();
     stance.reached = _reached;
     for (size_t index = 0; stance.footing == Footing::Exit && index < _goals.size(); ++index) {
         if (_engine->IsCollectPending(_goals[index].collectableId)) stance.reached &= ~GoalBit(index);
@@ -121,9 +137,11 @@ Stance Climber::CurrentStance() const {
     return stance;
 }
 
-void Climber::Step() {
-    _driver.Wait(1);
-    Watch();
+void Climber::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        _driver.Wait(1);
+        Watch();
+    }
 }
 
 void Climber::Watch() {
@@ -154,12 +172,11 @@ void Climber::NoteGoals() {
     }
 }
 
-Move Climber::Aimed(const Trial& trial) {
+Move Climber::Aimed(const Trial& trial, const std::optional<Target>& target) {
     const Aim& aim = trial.aim;
     if (trial.move.gesture != Gesture::Sling || aim.flightTime <= 0.0f) return trial.move;
     const Launch launch = Launch::Of(*_engine);
-    const Proposer proposer(launch, {}, 0);
-    const Target* target = proposer.Find(aim.place);
+
     _aimedAt = target ? target->PositionIn(aim.flightTime) : aim.place;
     _miss = launch.origin - *_aimedAt;
     if (!trial.aimAgain) return trial.move;
@@ -195,6 +212,7 @@ void Climber::Propose(Outcome& outcome) const {
     } else if (_footing && _footing != Footing::Lost && _footing != Footing::Exit) {
         proposals = Proposer(Launch::Of(*_engine), _goals, _reached).Propose();
     }
+    outcome.stance.worldState = Survey::WorldStateAround(*_engine, _place);
     outcome.proposalCount = proposals.size();
     std::ranges::copy(proposals, outcome.proposalSlots.begin());
 }

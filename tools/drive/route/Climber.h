@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "drive/route/Move.h"
+#include "drive/route/Survey.h"
 #include "engine/core/Handle.h"
 
 namespace Pelmo::Game {
@@ -15,12 +15,18 @@ namespace Drive {
 
 class Driver;
 
+/// What the author of a level asks of its route.
+struct Hints {
+    std::vector<Vec2> points;  ///< Passed in their order, with the collectables by height among them.
+    bool avoidWalls = false;
+};
+
 /// Plays moves in the running level, by touch, and tells where they lead. The same code plays rehearsals, in copies of
 /// the process, and the real climb.
-class Climber {
+class Climber : public Engine::Object {
 public:
-    /// Waits until the level is ready. `hints` are passed in their order, and the collectables by height among them.
-    explicit Climber(Driver& driver, std::span<const Vec2> hints = {});
+    /// Waits until the level is ready.
+    explicit Climber(Driver& driver, const Hints& hints = {});
 
     Pelmo::Game::GameEngine& engine() const { return *_engine; }
     const std::vector<Goal>& goals() const { return _goals; }
@@ -34,11 +40,12 @@ private:
     std::optional<Footing> CurrentFooting() const;
     Stance CurrentStance() const;
     Vec2 position() const;
+    int worldFrame() const;
 
-    void Step();
+    void Step(int frames = 1);
     void Watch();
     void NoteGoals();
-    Move Aimed(const Trial& trial);
+    Move Aimed(const Trial& trial, const std::optional<Target>& target);
     void MakeGesture(const Move& move);
     void Land(bool settle);
     void Propose(Outcome& outcome) const;
@@ -48,6 +55,7 @@ private:
     std::vector<Goal> _goals;
     GoalSet _reached = 0;
     Vec2 _place;
+    bool _spoilt = false;  ///< It has touched a wall that it was to avoid.
 
     // Of the move being played.
     std::optional<Footing> _footing;

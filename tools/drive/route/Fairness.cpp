@@ -56,9 +56,9 @@ bool MarginProbe::AllowsWindow(float seconds) const {
     if (_trial.move.gesture == Gesture::None) return true;
     const auto landsWhenLate = [this](int frames) {
         Trial slip = _trial;
-        slip.move.wait += frames;
+        slip.lateBy = frames;
         slip.aimAgain = true;
-        return slip.move.wait >= 0 && Lands(slip);
+        return slip.move.wait + frames >= 0 && Lands(slip);
     };
     const int window = Engine::RoundToInt(seconds * kFramesPerSecond);
     return landsWhenLate(window) || landsWhenLate(-window) || (landsWhenLate(-window / 2) && landsWhenLate(window / 2));
@@ -74,6 +74,7 @@ bool MarginProbe::Lands(Trial trial) const {
     if (got.footing == Footing::Lost || slipped.stayed) return false;
     if (got.footing == Footing::Exit) return true;
     if (got.footing == meant.footing && IsSamePlace(got.place, meant.place)) return true;
+    if (got.hold && got.hold == meant.hold) return true;
     const bool bothHold = got.footing == Footing::Hold && meant.footing == Footing::Hold;
     return bothHold && !slipped.cameBack && got.position.y > meant.position.y - kHarmlessDrop;
 }

@@ -20,16 +20,22 @@ using Pelmo::Game::GameEngine;
 /// On the level's clock. It leaves the application time to uncover the level, so that it can keep the same times.
 constexpr float kStartTime = 3.0f;
 
-std::vector<Vec2> LoadHints(const std::filesystem::path& folder, const GameEngine& engine) {
+Hints LoadHints(const std::filesystem::path& folder, const GameEngine& engine) {
     const auto path = folder / (engine.spawner()->level()->name() + ".hints.json");
-    const std::optional<std::string> text = Engine::ReadFileIfPresent(path);
-    if (!text) return {};
-    auto hints = Engine::FromJson<std::map<std::string, std::vector<Vec2>>>(*text, path.string());
-    for (const auto& [name, points] : hints) {
-        if (name != "all") ChallengeNamed(name);
-    }
-    const auto own = hints.find(std::string(NameOf(engine.challengeType())));
-    return own != hints.end() ? own->second : hints["all"];
+    const auto json = Engine::ParseJson(Engine::ReadFileIfPresent(path).value_or("{}"), path.string());
+    Engine::ReadContext context{.file = path.string()};
+    const Engine::Reader file(*json, context);
+
+    Hints hints;
+    if (const auto all = file.Find("all")) hints.points = all->As<std::vector<Vec2>>();
+    file.ForEachMember([&](const std::string& key, const Engine::Reader& value) {
+        if (key == "avoidWalls") {
+            hints.avoidWalls = ChallengeNamed(value.AsString()) == engine.challengeType();
+        } else if (key != "all" && ChallengeNamed(key) == engine.challengeType()) {
+            hints.points = value.As<std::vector<Vec2>>();
+        }
+    });
+    return hints;
 }
 
 std::string Describe(Vec2 point) {
@@ -114,7 +120,7 @@ Route FindRoute(Driver& driver, const FindSettings& settings) {
         settings.quick ? std::nullopt : std::optional(FairMargins(engine.challengeType()));
     Moment start = climber.Freeze();
     const std::vector<Trial> moves =
-        RouteSearch(start, {climber.goals(), Survey::Exit(engine), fair, settings.patience}).Run();
+        RouteSearch(start, {climber.goals(), Survey::Exit(engine), fair, settings.trace, settings.patience}).Run();
     return Recorder(climber.goals(), fair).Record(std::move(start), moves);
 }
 

@@ -8,6 +8,7 @@ class Driver;
 
 struct FindSettings {
     bool quick = false;  ///< Takes any move that lands, and measures no margins.
+    bool trace = false;  ///< Logs every rehearsal.
     int patience = 500;  ///< Rehearsals without progress before it gives up a collectable, a hint or the level.
 };
 

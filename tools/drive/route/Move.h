@@ -60,9 +60,10 @@ struct Goal {
 struct Stance {
     Footing footing = Footing::Lost;
     Vec2 position;
-    Vec2 place;             ///< Names the hold: where the level places it, which stays the same while it moves.
-    int worldFrame = 0;     ///< The level's own clock.
-    size_t worldState = 0;  ///< A hash of the switches, doors and toggles.
+    Vec2 place;                  ///< Names the hold: where the level places it, which stays the same while it moves.
+    const void* hold = nullptr;  ///< Only compares among the rehearsals from one moment.
+    int worldFrame = 0;          ///< The level's own clock.
+    size_t worldState = 0;       ///< A hash of the switches, doors and toggles.
     GoalSet reached = 0;
 };
 
@@ -96,6 +97,7 @@ struct Trial {
     Move move;
     Aim aim;
     bool aimAgain = false;  ///< After the wait, replaces the move's angle and strength by what `aim` needs then.
+    int lateBy = 0;         ///< Frames to add to the wait, for a move that slips in time.
     Until until = Until::Settled;
 };
 

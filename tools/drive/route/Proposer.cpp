@@ -28,11 +28,12 @@ constexpr float kAngleSlip = 3.0f;
 constexpr float kStrengthSlip = 0.05f;
 
 // In units of height, like the search's scores.
-constexpr float kDoubtOfUnforgiving = 5.0f;
+constexpr float kDoubtOfUnforgiving = 1.0f;
+constexpr float kDoubtOfNoSlack = 4.0f;
 constexpr float kDoubtOffScreen = 5.0f;
 constexpr float kDoubtOfHazard = 3.0f;
 constexpr float kDoubtOfGrazing = 1.5f;
-constexpr float kDoubtOfFan = 3.5f;
+constexpr float kDoubtOfFan = 5.0f;
 constexpr float kDoubtOfNoLanding = 4.0f;
 constexpr float kHopeOfRelay = 3.0f;
 constexpr float kHopeOfFan = 2.0f;
@@ -44,6 +45,14 @@ std::optional<Footing> FootingOn(Target::Kind kind) {
         case Target::Kind::Token: return Footing::Air;
         default: return std::nullopt;
     }
+}
+
+/// Like a person, the search takes two easy jumps rather than one that barely works. So the margins of a route are
+/// those that its level asks for.
+float DoubtOfSlack(float slack) {
+    constexpr float kComfortable = 0.3f;
+    const float tightness = Engine::InverseLerp(kComfortable, 0.0f, slack);
+    return kDoubtOfNoSlack * tightness + (slack < 0.0f ? kDoubtOfUnforgiving - slack : 0.0f);
 }
 
 bool SendsOn(Target::Kind kind) {
@@ -59,12 +68,6 @@ Proposer::Proposer(const Launch& launch, std::span<const Goal> goals, GoalSet re
         if (!(reached & GoalBit(index)) && glm::distance(goal, launch.origin) < kGoalRange)
             _goalsNear.emplace_back(GoalBit(index), goal);
     }
-}
-
-const Target* Proposer::Find(Vec2 place) const {
-    const auto nearest = std::ranges::min_element(
-        _targets, {}, [&](const Target& target) { return glm::distance(target.place, place); });
-    return nearest != _targets.end() && IsSamePlace(nearest->place, place) ? &*nearest : nullptr;
 }
 
 std::vector<Proposal> Proposer::Propose() const {
@@ -110,8 +113,7 @@ void Proposer::ProposeArcs(const Target& target, std::vector<Proposal>& proposal
             .aim = {.place = target.place, .flightTime = arc.flightTime},
             .landing = landing + Vec2(0.0f, SendsOn(target.kind) ? kHopeOfRelay : 0.0f),
             .reaches = arc.reaches,
-            .doubt = *doubt - arc.slack + (arc.slack < 0.0f ? kDoubtOfUnforgiving : 0.0f) +
-                     (inView ? 0.0f : kDoubtOffScreen),
+            .doubt = *doubt + DoubtOfSlack(arc.slack) + (inView ? 0.0f : kDoubtOffScreen),
             .landsOn = FootingOn(target.kind),
             .changesWorld = arc.passesSwitch,
             .variant = Engine::FloorToInt(arc.flightTime / kVariantSpan) * 2 + (passes ? 1 : 0),

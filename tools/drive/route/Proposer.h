@@ -15,8 +15,6 @@ public:
     Proposer(const Launch& launch, std::span<const Goal> goals, GoalSet reached);
 
     std::vector<Proposal> Propose() const;
-    /// The target at that place, if it is still there.
-    const Target* Find(Vec2 place) const;
 
 private:
     struct Arc {

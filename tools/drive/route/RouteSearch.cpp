@@ -140,6 +140,8 @@ const RouteSearch::Node* RouteSearch::Try(const Choice& choice) {
     trial.aimAgain = false;
     const Node* node = Arrive(from, trial, std::move(moment), outcome);
 
+    if (_settings.trace) Trace(from, trial, outcome.stance, node);
+
     if (!choice.option) {
         from.spot->fatigue += kFatiguePerWait;
     } else if (!node || node->penalty > from.penalty) {
@@ -187,6 +189,16 @@ RouteSearch::Node& RouteSearch::AddNode(Node node, const Outcome& outcome) {
         node.options.push_back({proposal, &node.spot->failures[{Cell(target.x), Cell(target.y), proposal.variant}]});
     }
     return _nodes.emplace_back(std::move(node));
+}
+
+void RouteSearch::Trace(const Node& from, const Trial& trial, const Stance& end, const Node* kept) {
+    using boost::describe::enum_to_string;
+    if (kept && kept->waited) return;
+    const char* verdict = !kept ? "no use" : kept->penalty > from.penalty ? "unfair" : "kept";
+    Engine::Log::Info("({:.1f}, {:.1f}) +{} frames: {} {} {} at ({:.1f}, {:.1f}) ends {} ({:.1f}, {:.1f}), {}",
+                      from.stance.position.x, from.stance.position.y, from.framesHere,
+                      enum_to_string(trial.move.gesture, ""), trial.move.angle, trial.move.strength, trial.aim.place.x,
+                      trial.aim.place.y, enum_to_string(end.footing, ""), end.position.x, end.position.y, verdict);
 }
 
 // A jump that missed for a reason unknown to ballistics, such as wind, is tried again as far to the other side.

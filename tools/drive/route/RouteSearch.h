@@ -22,7 +22,8 @@ public:
         std::vector<Goal> goals;
         Vec2 exit;
         std::optional<Margins> fair;  ///< Without them any move that lands will do, which is quicker.
-        int patience = 0;             ///< Rehearsals without progress before a goal is given up.
+        bool trace = false;
+        int patience = 0;  ///< Rehearsals without progress before a goal is given up.
     };
 
     RouteSearch(const Moment& start, Settings settings);
@@ -80,6 +81,7 @@ private:
     const Node* Try(const Choice& choice);
     const Node* Arrive(Node& from, const Trial& trial, Moment moment, const Outcome& outcome);
     Node& AddNode(Node node, const Outcome& outcome);
+    static void Trace(const Node& from, const Trial& trial, const Stance& end, const Node* kept);
     void Correct(Node& node, Option failed, const Outcome& outcome);
     void LimitLiveNodes();
     void GiveUpGoal();

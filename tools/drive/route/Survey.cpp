@@ -136,6 +136,14 @@ std::vector<Target> Survey::TargetsAround(Vec2 centre) {
     return targets;
 }
 
+std::optional<Target> Survey::TargetAt(Vec2 centre, Vec2 place) {
+    const std::vector<Target> targets = TargetsAround(centre);
+    const auto nearest =
+        std::ranges::min_element(targets, {}, [&](const Target& target) { return glm::distance(target.place, place); });
+    if (nearest == targets.end() || !IsSamePlace(nearest->place, place)) return std::nullopt;
+    return *nearest;
+}
+
 Obstacle Survey::ObstacleOf(Engine::Collider& collider) {
     if (collider.GetComponent<Pelmo::Game::Jumper>()) return Obstacle::None;
     if (collider.GetComponent<Pelmo::Game::DeathTrigger>()) return Obstacle::Hazard;

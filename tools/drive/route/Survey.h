@@ -45,6 +45,8 @@ enum class Obstacle { None, Wall, Hazard, Hold };
 namespace Survey {
 
 std::vector<Target> TargetsAround(Vec2 centre);
+/// The one of those at `place`, if it is still there.
+std::optional<Target> TargetAt(Vec2 centre, Vec2 place);
 Obstacle ObstacleOf(Engine::Collider& collider);
 /// The `Target::owner` that a collider belongs to.
 const void* OwnerOf(Engine::Collider& collider);
