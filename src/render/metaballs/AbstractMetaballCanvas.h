@@ -51,6 +51,8 @@ protected:
     const Engine::Rect& cameraBounds() const { return _cameraBounds; }
     /// Round all the circles of the last frame that had any.
     const Engine::Rect& fullBounds() const { return _fullBounds; }
+    /// For each circle of this frame, from the centred unit square to its bounds.
+    std::span<const Engine::Affine> matrices() const { return _matrices; }
 
 private:
     int executionOrder() const override;

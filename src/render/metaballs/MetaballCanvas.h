@@ -29,6 +29,7 @@ private:
     Engine::Vec2 GetPixelSize() const override;
     Engine::Rect GetRenderBounds() const override;
     void Render() override;
+    void BuildCover();
 
     static inline Engine::Handle<MetaballCanvas> _instance;
 
@@ -36,7 +37,7 @@ private:
     Engine::Handle<Engine::Material> _materialBlit;
     Engine::Handle<Engine::Camera> _camera;
 
-    Engine::Mesh _mesh;
+    Engine::Mesh _mesh;  ///< A stack of quads that covers the circles in view.
 
     BOOST_DESCRIBE_CLASS(MetaballCanvas, (AbstractMetaballCanvas), (), (), (_renderLayer, _materialBlit, _camera))
 };
