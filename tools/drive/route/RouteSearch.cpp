@@ -13,6 +13,8 @@ constexpr float kUnfairPenalty = 9.0f;
 constexpr float kUnfairPenaltyAtGoal = 3.0f;
 constexpr float kRevisitDoubt = 10.0f;
 constexpr float kDoubtPerFailure = 0.6f;
+/// A failure that ends where the last one did is probably not a matter of timing.
+constexpr float kDoubtPerRepeat = 2.5f;
 constexpr float kFatiguePerFailure = 0.2f;
 constexpr float kFatiguePerWait = 0.03f;
 constexpr float kCostOfWaiting = 0.3f;
@@ -87,7 +89,7 @@ float RouteSearch::Value(Vec2 position, GoalSet reached) const {
 float RouteSearch::Promise(const Node& node, const Option& option) const {
     const Proposal& proposal = option.proposal;
     const GoalSet reached = node.stance.reached | proposal.reaches;
-    float promise = Value(proposal.landing, reached) - proposal.doubt - kDoubtPerFailure * float(*option.failures);
+    float promise = Value(proposal.landing, reached) - proposal.doubt - option.failures->doubt;
     if (proposal.changesWorld) return promise + kSwitchBonus;
     if (!proposal.landsOn) return promise;
 
@@ -146,7 +148,10 @@ const RouteSearch::Node* RouteSearch::Try(const Choice& choice) {
         from.spot->fatigue += kFatiguePerWait;
     } else if (!node || node->penalty > from.penalty) {
         from.spot->fatigue += kFatiguePerFailure;
-        ++*choice.option->failures;
+        Failures& failures = *choice.option->failures;
+        const Vec2 end = outcome.stance.position;
+        const bool repeated = failures.lastEnd && glm::distance(*failures.lastEnd, end) < kLeastMiss;
+        failures = {failures.doubt + (repeated ? kDoubtPerRepeat : kDoubtPerFailure), end};
         Correct(from, *choice.option, outcome);
     }
     return node;

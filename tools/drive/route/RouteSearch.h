@@ -35,17 +35,23 @@ private:
     /// What makes two moments the same for the search: the hold, the world's state and the goals reached.
     using Key = std::tuple<Footing, int, int, size_t, GoalSet>;
 
+    /// How one way of jumping at one target has fared, at whatever moment.
+    struct Failures {
+        float doubt = 0.0f;
+        std::optional<Vec2> lastEnd;
+    };
+
     /// What is known about all the moments of one key.
     struct Spot {
         float penalty = Engine::kMaxFloat;
         int frames = 0;
         float fatigue = 0.0f;
-        std::map<std::tuple<int, int, int>, int> failures;  ///< By target and variant.
+        std::map<std::tuple<int, int, int>, Failures> failures;  ///< By target and variant.
     };
 
     struct Option {
         Proposal proposal;
-        int* failures = nullptr;
+        Failures* failures = nullptr;
         int corrections = 0;
         bool tried = false;
     };

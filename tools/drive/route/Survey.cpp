@@ -42,8 +42,7 @@ constexpr std::pair<std::string_view, Kind> kKinds[] = {
     {"BlasterElement", Kind::Blaster}, {"DoubleJumpTokenElement", Kind::Token},
     {"BounceElement", Kind::Relay},    {"BounceWallElement", Kind::Relay},
     {"AttractorElement", Kind::Relay}, {"HiddenCollectableElement", Kind::Relay},
-    {"SwitchElement", Kind::Switch},   {"ResetToggleGrabbablesElement", Kind::Switch},
-    {"ExitElement", Kind::Exit},
+    {"SwitchElement", Kind::Switch},   {"ExitElement", Kind::Exit},
 };
 
 std::optional<Kind> ListedKind(const AbstractElement* element) {
