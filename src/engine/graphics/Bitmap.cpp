@@ -18,7 +18,7 @@ constexpr int kLargestSide = 16384;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * 255.0f));
 }
 
 const stbi_uc* PngBytes(std::string_view bytes) {

@@ -50,7 +50,7 @@ void Triangulate(std::span<const Vec3> points, std::vector<int>& results) {
 float Area(std::span<const Vec3> points) {
     float doubled = 0.0f;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec3 previous = points[(i + points.size() - 1) % points.size()];
+        const Vec3& previous = points[(i + points.size() - 1) % points.size()];
         doubled += previous.x * points[i].y - points[i].x * previous.y;
     }
     return doubled * 0.5f;

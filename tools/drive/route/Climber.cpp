@@ -16,7 +16,6 @@
 namespace Drive {
 namespace {
 
-using Pelmo::Game::GameEngine;
 using Pelmo::Game::Player;
 
 constexpr int kLongestFlight = 10 * kFramesPerSecond;

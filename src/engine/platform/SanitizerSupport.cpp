@@ -1,0 +1,9 @@
+#ifdef PELMO_SANITIZED
+
+/// The graphics driver keeps a little memory in its globals, which would be reported as leaked once it is unloaded.
+/// Keeping every library loaded hides none of our own leaks, as a suppression might.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+#endif
