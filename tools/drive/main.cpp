@@ -48,8 +48,10 @@ int FindAndStoreRoute(Drive::Driver& driver, const Drive::FindSettings& settings
     try {
         const Drive::Route route = Drive::FindRoute(driver, settings);
         route.Save(path);
-        fmt::print("{}: {} moves, {:.1f} s; margins {} degrees, {}% of strength, {} s\n", name, route.steps.size(),
-                   route.seconds, route.margins.angle, route.margins.strength, route.margins.window);
+        const auto [angle, strength, window] = route.margins;
+        const std::string margins = fmt::format("{} degrees, {}% of strength, {} s", angle, strength, window);
+        fmt::print("{}: {} moves, {:.1f} s; margins {}\n", name, route.steps.size(), route.seconds,
+                   settings.quick ? "not measured" : margins);
         for (const std::string& fault : route.faults) fmt::print("{}: {}\n", name, fault);
         return EXIT_SUCCESS;
     } catch (const Engine::Error& failure) {

@@ -205,7 +205,8 @@ Obstacle Proposer::FirstObstacle(const Arc& arc, const Target& target, float rad
                 glm::distance(body, _launch.origin) < kRegrabDistance && (step == 1 || owner == _launch.hold);
             if (leaving && (hit.distance == 0.0f || owner == _launch.hold)) continue;
             const bool arrived = glm::distance(body, landing) < target.reach + radius - kBodyRadius;
-            if (arrived) return Obstacle::None;
+            const bool meetsRelay = target.kind == Target::Kind::Relay && owner && owner == target.owner;
+            if (arrived || meetsRelay) return Obstacle::None;
             if (owner == target.owner && target.moving) continue;
             if (const Obstacle obstacle = Survey::ObstacleOf(*hit.collider); obstacle != Obstacle::None)
                 return obstacle;

@@ -15,9 +15,12 @@ constexpr float kRevisitDoubt = 10.0f;
 constexpr float kDoubtPerFailure = 0.6f;
 /// A failure that ends where the last one did is probably not a matter of timing.
 constexpr float kDoubtPerRepeat = 2.5f;
+constexpr float kFramesToForget = 40.0f;
+constexpr float kShareNeverForgotten = 0.12f;
 constexpr float kFatiguePerFailure = 0.2f;
 constexpr float kFatiguePerWait = 0.03f;
 constexpr float kCostOfWaiting = 0.3f;
+constexpr float kCostPerSecondWaited = 0.4f;
 constexpr float kHopeOfWaiting = 0.5f;
 
 constexpr float kPlaceGrid = 0.5f;
@@ -37,6 +40,20 @@ int Cell(float coordinate) {
     return Engine::RoundToInt(coordinate / kPlaceGrid);
 }
 
+}
+
+void RouteSearch::Failures::Add(int framesHere, Vec2 end) {
+    const bool repeated = !_failures.empty() && glm::distance(_failures.back().end, end) < kLeastMiss;
+    _failures.push_back({framesHere, end, repeated ? kDoubtPerRepeat : kDoubtPerFailure});
+}
+
+float RouteSearch::Failures::DoubtAt(int framesHere) const {
+    float doubt = 0.0f;
+    for (const Failure& failure : _failures) {
+        const float apart = float(std::abs(framesHere - failure.framesHere)) / kFramesToForget;
+        doubt += failure.doubt * Engine::Lerp(1.0f, kShareNeverForgotten, apart);
+    }
+    return doubt;
 }
 
 RouteSearch::RouteSearch(const Moment& start, Settings settings) : _settings(std::move(settings)) {
@@ -89,7 +106,7 @@ float RouteSearch::Value(Vec2 position, GoalSet reached) const {
 float RouteSearch::Promise(const Node& node, const Option& option) const {
     const Proposal& proposal = option.proposal;
     const GoalSet reached = node.stance.reached | proposal.reaches;
-    float promise = Value(proposal.landing, reached) - proposal.doubt - option.failures->doubt;
+    float promise = Value(proposal.landing, reached) - proposal.doubt - option.failures->DoubtAt(node.framesHere);
     if (proposal.changesWorld) return promise + kSwitchBonus;
     if (!proposal.landsOn) return promise;
 
@@ -111,7 +128,7 @@ RouteSearch::Choice RouteSearch::BestChoice(Node& node) const {
         }
     }
     if (node.canWait && later > best.score) best = {&node, nullptr, later};
-    best.score -= node.penalty + node.spot->fatigue;
+    best.score -= node.penalty + node.spot->fatigue + kCostPerSecondWaited * float(node.framesHere) / kFramesPerSecond;
     return best;
 }
 
@@ -148,10 +165,7 @@ const RouteSearch::Node* RouteSearch::Try(const Choice& choice) {
         from.spot->fatigue += kFatiguePerWait;
     } else if (!node || node->penalty > from.penalty) {
         from.spot->fatigue += kFatiguePerFailure;
-        Failures& failures = *choice.option->failures;
-        const Vec2 end = outcome.stance.position;
-        const bool repeated = failures.lastEnd && glm::distance(*failures.lastEnd, end) < kLeastMiss;
-        failures = {failures.doubt + (repeated ? kDoubtPerRepeat : kDoubtPerFailure), end};
+        choice.option->failures->Add(from.framesHere, outcome.stance.position);
         Correct(from, *choice.option, outcome);
     }
     return node;

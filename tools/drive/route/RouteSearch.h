@@ -36,9 +36,20 @@ private:
     using Key = std::tuple<Footing, int, int, size_t, GoalSet>;
 
     /// How one way of jumping at one target has fared, at whatever moment.
-    struct Failures {
-        float doubt = 0.0f;
-        std::optional<Vec2> lastEnd;
+    class Failures {
+    public:
+        void Add(int framesHere, Vec2 end);
+        /// A failure counts most against the moments around it, so a timed move is tried again once things have moved.
+        float DoubtAt(int framesHere) const;
+
+    private:
+        struct Failure {
+            int framesHere;
+            Vec2 end;
+            float doubt;
+        };
+
+        std::vector<Failure> _failures;
     };
 
     /// What is known about all the moments of one key.
