@@ -8,10 +8,14 @@
 #include "game/GameEngine.h"
 #include "game/TimeController.h"
 #include "model/AnalyticsController.h"
+#include "model/DataController.h"
+#include "model/GameProgressController.h"
 #include "views/game/OverlayGameLevelGUI.h"
 #include "views/game/ViewGame.h"
 #include "views/map/ViewLevelSelect.h"
 #include "views/menu/OverlaySettings.h"
+#include "views/panel/ComponentChallengePanelHeader.h"
+#include "views/panel/ContentPanels.h"
 #include "views/transitions/OverlayMetaballTransition.h"
 
 namespace Pelmo::View {
@@ -24,18 +28,12 @@ constexpr float kFillFadeTime = 0.3f;
 ENGINE_REGISTER(OverlayPaused, "Pelmo.View.OverlayPaused");
 
 void OverlayPaused::OnCreate() {
-    _animation = &RequireComponent<AnimationController>();
     _gameEngine = Engine::Scenes::instance().FindComponent<Game::GameEngine>();
-    const auto wire = [this](Engine::Button& button, void (OverlayPaused::*handler)()) {
-        button.onClick.Add(this, [this, handler] {
-            if (IsActive()) (this->*handler)();
-        });
-    };
-    wire(*_buttonMenu, &OverlayPaused::HandleMenuPressed);
-    wire(*_buttonRestart, &OverlayPaused::HandleRestartPressed);
-    wire(*_buttonResume, &OverlayPaused::HandleResumePressed);
-    wire(*_buttonSettings, &OverlayPaused::HandleSettingsPressed);
-    wire(*_buttonExit, &OverlayPaused::HandleResumePressed);
+    OnClickWhileActive(*_buttonMenu, [this] { HandleMenuPressed(); });
+    OnClickWhileActive(*_buttonRestart, [this] { HandleRestartPressed(); });
+    OnClickWhileActive(*_buttonResume, [this] { HandleResumePressed(); });
+    OnClickWhileActive(*_buttonSettings, [this] { HandleSettingsPressed(); });
+    OnClickWhileActive(*_buttonExit, [this] { HandleResumePressed(); });
 }
 
 void OverlayPaused::OnShowStart(const Kavu::View::ViewData& data) {
@@ -45,27 +43,27 @@ void OverlayPaused::OnShowStart(const Kavu::View::ViewData& data) {
     _imageFill->setAlpha(0.0f);
     _imageFill->TweenAlpha(_fillAlpha, kFillFadeTime).SetUnscaled();
     ShowChallenge();
-    StartRoutine(RoutineShow());
+    ShowWith("PanelPauseShow", Clock::Real);
 }
 
-void OverlayPaused::ShowChallenge() {}
-
-Engine::Routine OverlayPaused::RoutineShow() {
-    co_await Engine::RealSeconds(_animation->Play("PanelPauseShow"));
-    OnShowComplete();
+void OverlayPaused::ShowChallenge() {
+    const auto& level = *_startVO->level;
+    const auto& challenge = *_startVO->challenge;
+    const std::array contents{_contentDefault, _contentTimeTrial, _contentHardMode, _contentBonus};
+    const Content content = contents.at(static_cast<std::size_t>(challenge.type()));
+    content->Setup(level, challenge, _gameEngine ? _gameEngine->time() : 0.0f);
+    content->Show(true);
+    _header->Show(Model::DataController::instance()->GetLevelIndex(&level), challenge.type(),
+                  Model::GameProgressController::instance()->IsComplete(challenge), false);
 }
 
 void OverlayPaused::OnHideStart() {
     if (_skipHide) return OnHideComplete();
-    StartRoutine(RoutineHide());
-}
-
-Engine::Routine OverlayPaused::RoutineHide() {
-    const float time = _animation->Play("PanelPauseHide");
+    constexpr std::string_view kClip = "PanelPauseHide";
+    _header->Hide();
     Engine::Tween::KillAll(_imageFill.get());
-    _imageFill->TweenAlpha(0.0f, time).SetEase(Engine::Ease::InQuad).SetUnscaled();
-    co_await Engine::RealSeconds(time);
-    OnHideComplete();
+    _imageFill->TweenAlpha(0.0f, animation().GetDuration(kClip)).SetEase(Engine::Ease::InQuad).SetUnscaled();
+    HideWith(kClip, Clock::Real);
 }
 
 void OverlayPaused::OnHideComplete() {

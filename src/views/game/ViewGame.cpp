@@ -32,11 +32,14 @@ using Model::GameProgressController;
 
 ENGINE_REGISTER(ViewGame, "Pelmo.View.ViewGame");
 
-void ViewGame::TrackScreen(const Model::Data::GameStartVO& startVO) {
+std::string ViewGame::GetScreenName(ChallengeType type, int levelIndex) {
     constexpr std::array kScreens = {"Level", "TimeTrial", "HardMode", "Bonus"};
-    const char* screen = kScreens.at(static_cast<std::size_t>(startVO.challenge->type()));
+    return fmt::format("{} {}", kScreens.at(static_cast<std::size_t>(type)), levelIndex);
+}
+
+void ViewGame::TrackScreen(const Model::Data::GameStartVO& startVO) {
     const int index = Model::DataController::instance()->GetLevelIndex(startVO.level);
-    AnalyticsController::instance()->TrackScreen(fmt::format("{} {}", screen, index), "Level");
+    AnalyticsController::instance()->TrackScreen(GetScreenName(startVO.challenge->type(), index), "Level");
 }
 
 Game::Level::LevelData& ViewGame::levelData() const {

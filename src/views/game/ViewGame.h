@@ -19,6 +19,8 @@ namespace Pelmo::View {
 /// hard-mode and colour-blind variants applied.
 class ViewGame final : public Kavu::View::AbstractView, public Game::Level::IThemeProvider {
 public:
+    /// "Level 3", "TimeTrial 3" and so on.
+    static std::string GetScreenName(Game::ChallengeType type, int levelIndex);
     /// Reports the run's screen to analytics.
     static void TrackScreen(const Model::Data::GameStartVO& startVO);
 

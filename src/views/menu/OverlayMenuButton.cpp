@@ -15,6 +15,7 @@
 #include "views/menu/MenuController.h"
 #include "views/menu/OverlayAlert.h"
 #include "views/menu/OverlayMenu.h"
+#include "views/panel/OverlayChallengePanel.h"
 #include "views/transitions/OverlayMetaballTransition.h"
 
 namespace Pelmo::View {
@@ -115,7 +116,7 @@ void OverlayMenuButton::BackOnMap(bool backButton) {
         case MenuController::State::Hidden:
             // The map answers the key itself.
             if (backButton) return;
-            CloseOverlay(ViewType::Named("OverlayChallengePanel"));
+            CloseOverlay<OverlayChallengePanel>();
             OpenOverlay<OverlayMenu>();
             break;
         case MenuController::State::Menu:
