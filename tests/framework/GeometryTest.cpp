@@ -87,10 +87,11 @@ TEST(UtilsLines, ShortLinesGiveDefinedAnswers) {
     }
 }
 
-TEST(UtilsLines, TrimmingPadsWithTheLastKeptPoint) {
+TEST(UtilsLines, TrimmingCutsOnlyTheRadiusOffEachEnd) {
     const std::vector<Vec2> line{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
-    EXPECT_EQ(UtilsLines::TrimLineEnds(line, 0.5f, 4), (std::vector<Vec2>{{2, 0}, {3, 0}, {4, 0}, {4, 0}, {4, 0}}));
-    EXPECT_EQ(UtilsLines::TrimLineEnds(line, 2, 4), std::vector<Vec2>(5, Vec2(0)));
+    EXPECT_EQ(UtilsLines::TrimLineEnds(line, 0.5f, 4),
+              (std::vector<Vec2>{{1.5f, 0}, {2, 0}, {3, 0}, {4, 0}, {4.5f, 0}}));
+    EXPECT_EQ(UtilsLines::TrimLineEnds(std::vector<Vec2>{{1, 0}, {5, 0}}, 2, 4), (std::vector<Vec2>{{2, 0}, {4, 0}}));
 }
 
 TEST(Triangulator, CoversAConcavePolygonInEitherWinding) {

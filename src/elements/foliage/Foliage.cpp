@@ -13,6 +13,7 @@ using Level::ThemeGroup;
 ENGINE_REGISTER(GrassElement, "GrassElement");
 ENGINE_REGISTER(LichenElement, "LichenElement");
 ENGINE_REGISTER(BushElement, "BushElement");
+ENGINE_REGISTER(VinesElement, "VinesElement");
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr float kLeastGrassSpacing = 0.08f;
 constexpr Vec2 kTuftGap(0.2f, 0.8f);
 constexpr int kTuftSpriteCount = 3;  ///< The first pictures of the strip, whatever the configuration lists.
 constexpr float kTuftExtraHeight = 0.3f;
+
+constexpr float kVineReach = 2.0f;
 
 /// The rest bend of the blades of one strip: the same for all, or following noise over the world.
 class Bend {
@@ -99,6 +102,27 @@ void BushElement::Generate(const GrassConfiguration& configuration) {
                          bend.At(spot.position, spot.t), false, false});
         return RandomSpacing();
     });
+}
+
+Rect VinesElement::CalculateLocalBounds(const Level::SpawnSettings& settings,
+                                        const Configurations::ElementConfiguration& configuration) const {
+    Rect bounds = AbstractGrassElement::CalculateLocalBounds(settings, configuration);
+    if (flip()) bounds.y -= kVineReach;
+    bounds.height += kVineReach;
+    return bounds;
+}
+
+void VinesElement::Generate(const GrassConfiguration& configuration) {
+    if (configuration.layers().empty()) return;
+    const auto plant = [&](const Spot& spot) {
+        const float height = RandomlySpiked(RandomHeight(spot));
+        const int sprite = RandomSprite();
+        const bool mirrored = Random::Value() > 0.5f;
+        AddBlade(LayerAt(RandomGroup(), transform().position().y),
+                 {spot.position, spot.rotation, kBladeWidth, height, sprite, 0.0f, mirrored, true});
+        return RandomSpacing();
+    };
+    Walk(plant, Stance::Upright, Random::Range(0.0f, configuration.spacingRange().y));
 }
 
 }

@@ -38,4 +38,16 @@ private:
     BOOST_DESCRIBE_CLASS(BushElement, (AbstractGrassElement), (), (), ())
 };
 
+/// Strands that grow straight up from a line, or with `_flip` hang from it, and swing when the creature pushes through.
+class VinesElement final : public AbstractGrassElement {
+public:
+    Engine::Rect CalculateLocalBounds(const Level::SpawnSettings& settings,
+                                      const Configurations::ElementConfiguration& configuration) const override;
+
+private:
+    void Generate(const Configurations::GrassConfiguration& configuration) override;
+
+    BOOST_DESCRIBE_CLASS(VinesElement, (AbstractGrassElement), (), (), ())
+};
+
 }

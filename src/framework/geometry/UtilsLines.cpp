@@ -158,15 +158,21 @@ float GetDeltaOnPolyline(Polyline3D curvePoints, Vec3 point, float totalDistance
 }
 
 std::vector<Vec2> TrimLineEnds(Polyline points, float edgeRadius, float totalDistance) {
+    constexpr float kLargestShare = 0.25f;
+    const float first = std::min(edgeRadius, kLargestShare * totalDistance);
+    const float last = totalDistance - first;
     std::vector<Vec2> kept;
     kept.reserve(points.size());
     float walked = 0.0f;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        walked += glm::distance(points[i - 1], points[i]);
-        if (edgeRadius < walked && walked < totalDistance - edgeRadius) kept.push_back(points[i]);
+    for (std::size_t i = 1; i < points.size() && walked < last; ++i) {
+        const float from = std::exchange(walked, walked + glm::distance(points[i - 1], points[i]));
+        if (walked <= first) continue;
+        const auto at = [&](float distance) {
+            return Engine::Lerp(points[i - 1], points[i], Engine::InverseLerp(from, walked, distance));
+        };
+        if (kept.empty()) kept.push_back(at(first));
+        kept.push_back(at(last));
     }
-    const Vec2 padding = kept.empty() ? Vec2(0.0f) : kept.back();
-    kept.resize(points.size(), padding);
     return kept;
 }
 

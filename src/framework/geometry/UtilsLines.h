@@ -45,8 +45,7 @@ Engine::Vec2 SamplePolylineNormal(Polyline curvePoints, float t, float totalDist
 float GetDeltaOnPolyline(Polyline curvePoints, Engine::Vec2 point, float totalDistance);
 float GetDeltaOnPolyline(Polyline3D curvePoints, Engine::Vec3 point, float totalDistance);
 
-/// The points further than `edgeRadius` from both ends, padded to the input's size with the last of them (the origin
-/// when there is none).
+/// The line with `edgeRadius` cut off each end, but never more than a quarter of it.
 std::vector<Engine::Vec2> TrimLineEnds(Polyline points, float edgeRadius, float totalDistance);
 
 }
