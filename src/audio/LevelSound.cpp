@@ -7,24 +7,21 @@
 #include "model/AssetController.h"
 
 namespace Pelmo::Audio {
-namespace {
 
-Kavu::Audio::AudioLibrary* Load(const AssetReference& library) {
+Kavu::Audio::AudioLibrary* LoadLibrary(const AssetReference& library) {
     return Model::AssetController::instance()->LoadAsset<Kavu::Audio::AudioLibrary>(library.assetName,
                                                                                     library.contentBundle);
-}
-
 }
 
 void SetUpLevelSound(const Game::Level::LevelTheme& theme, const Game::Level::LevelTheme& variant) {
     const auto& scenes = Engine::Scenes::instance();
     if (auto* effects = scenes.FindComponent<GameAudioController>()) {
         const auto& source = variant.gameLibrary().contentBundle.empty() ? theme : variant;
-        effects->Setup(Load(source.gameLibrary()));
+        effects->Setup(LoadLibrary(source.gameLibrary()));
     }
     if (auto* ambience = scenes.FindComponent<GameAmbienceController>()) {
         const auto& source = variant.ambienceLibrary().contentBundle.empty() ? theme : variant;
-        ambience->Setup(Load(source.ambienceLibrary()), source.ambienceMixing());
+        ambience->Setup(LoadLibrary(source.ambienceLibrary()), source.ambienceMixing());
     }
 }
 

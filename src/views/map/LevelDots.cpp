@@ -1,0 +1,81 @@
+#include "views/map/LevelDots.h"
+
+#include "engine/core/Noise.h"
+#include "engine/core/Random.h"
+#include "engine/data/Register.h"
+#include "engine/scene/Tween.h"
+#include "render/metaballs/MetaballCircleDisplay.h"
+
+namespace Pelmo::LevelSelect {
+namespace {
+
+using Engine::PerlinNoise;
+
+constexpr float kTimeScale = 0.5f;
+constexpr float kAngleScale = 0.3f;
+constexpr float kRadiusScale = 0.05f;
+constexpr float kPopFrom = 0.5f;
+constexpr float kPopTime = 0.5f;
+
+constexpr float kRadiusMin = 0.1f;
+constexpr float kRadiusMax = 1.4f;
+constexpr float kWanderSpeed = 0.3f;
+constexpr float kWanderTurnShare = 0.25f;
+constexpr float kWanderDegrees = 540.0f;
+
+/// The noise repeats after this many units. Staying within a few periods keeps a float fine enough for smooth motion.
+constexpr float kNoisePeriod = 289.0f;
+
+float NoiseTime(float speed) {
+    return Engine::Repeat(Engine::Time::time() * speed, kNoisePeriod);
+}
+
+float RandomOffset() {
+    return Engine::Random::Range(0.0f, kNoisePeriod);
+}
+
+}
+
+ENGINE_REGISTER(LevelElementChallengeDot, "LevelElementChallengeDot");
+ENGINE_REGISTER(LevelElementCollectablesDot, "LevelElementCollectablesDot");
+
+void LevelElementChallengeDot::Setup(float angle, float radius, Engine::Vec4 channels, float size) {
+    Engine::Tween::KillAll(this);
+    _angle = angle;
+    _radius = radius;
+    _radiusScale = 1.0f;
+    _offset = RandomOffset();
+    auto& display = RequireComponent<Game::MetaballCircleDisplay>();
+    display.setRadius(size);
+    display.setColor(channels);
+    OnUpdate();
+}
+
+float LevelElementChallengeDot::Show(float delay) {
+    _radiusScale = kPopFrom;
+    Engine::Tween::KillAll(this);
+    Engine::Tween::Field(this, _radiusScale, 1.0f, kPopTime).SetEase(Engine::Ease::OutBack).SetDelay(delay);
+    return delay + kPopTime;
+}
+
+void LevelElementChallengeDot::OnUpdate() {
+    const Engine::Vec2 start = Engine::Direction(_angle * Engine::kRadToDeg) * _radius;
+    const float t = _offset + NoiseTime(kTimeScale);
+    const float radius = (_radius + PerlinNoise(start.x, t + start.y) * kRadiusScale) * _radiusScale;
+    const float angle = _angle + PerlinNoise(t + start.x, start.y) * kAngleScale;
+    transform().setLocalPosition(Engine::Direction(angle * Engine::kRadToDeg) * radius);
+}
+
+void LevelElementCollectablesDot::Setup() {
+    _offset.x = RandomOffset();
+    _offset.y = RandomOffset();
+    OnUpdate();
+}
+
+void LevelElementCollectablesDot::OnUpdate() {
+    const float turn = PerlinNoise(NoiseTime(kWanderSpeed * kWanderTurnShare), _offset.y) * 2.0f - 1.0f;
+    const float radius = Engine::Lerp(kRadiusMin, kRadiusMax, PerlinNoise(_offset.x, NoiseTime(kWanderSpeed)));
+    transform().setLocalPosition(Engine::Direction(turn * kWanderDegrees) * radius);
+}
+
+}
