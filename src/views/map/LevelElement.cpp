@@ -64,7 +64,9 @@ void LevelElement::ShowAs(Look look) {
     _metaball->setActive(complete);
     _metaball->setColor(_isBonusLevel ? kBonusChannels : kMainChannels);
     _textNumber->setEnabled(!locked);
-    _textNumber->setColor(_isBonusLevel ? _colors->challengeBonus : complete ? _textColorComplete : _textColorIncomplete);
+    _textNumber->setColor(_isBonusLevel ? _colors->challengeBonus
+                          : complete    ? _textColorComplete
+                                        : _textColorIncomplete);
 }
 
 void LevelElement::SetUpDots(const Model::Data::LevelVO& level, bool isComplete) {

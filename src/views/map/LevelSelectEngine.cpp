@@ -34,7 +34,9 @@ constexpr float kUnlockInterval = 0.15f;
 LevelElement* NearestNode(Engine::Vec2 point) {
     std::array<Engine::Collider*, kMaxHits> hits{};
     LevelElement* nearest = nullptr;
-    const auto distance = [point](const LevelElement* node) { return glm::distance(node->transform().position2D(), point); };
+    const auto distance = [point](const LevelElement* node) {
+        return glm::distance(node->transform().position2D(), point);
+    };
     for (const Engine::Collider* hit : Engine::Physics::OverlapCircle(point, kHitRadius, {}, hits)) {
         auto* node = hit->GetComponent<LevelElement>();
         if (node && (!nearest || distance(node) < distance(nearest))) nearest = node;
@@ -47,7 +49,8 @@ LevelElement* NearestNode(Engine::Vec2 point) {
 ENGINE_REGISTER(LevelSelectEngine, "LevelSelectEngine");
 
 Engine::Routine LevelSelectEngine::Load() {
-    const auto load = Model::LevelLoadController::instance()->LoadLevel(*_mapVO, _mapVO->levelData(), "SceneLevelSelect");
+    const auto load =
+        Model::LevelLoadController::instance()->LoadLevel(*_mapVO, _mapVO->levelData(), "SceneLevelSelect");
     co_await load->Done();
     if (!load->Success()) co_return;
     const auto& scenes = Engine::Scenes::instance();

@@ -11,7 +11,7 @@ ENGINE_REGISTER(LineElement, "LineElement");
 void LineElement::OnSpawn() {
     auto& line = RequireComponent<Engine::LineRenderer>();
     line.setPositionCount(static_cast<int>(points().size()));
-    for (int i = 0; const Engine::Vec2 point : points()) line.SetPosition(i++, {point, 0.0f});
+    for (int i = 0; const Engine::Vec2& point : points()) line.SetPosition(i++, {point, 0.0f});
 }
 
 void LineElement::SetTheme(const Game::Level::LevelTheme& theme) {

@@ -19,7 +19,8 @@ void GameStat::Setup(int count, int total) const {
     const bool all = count == total;
     _textCount->setText(std::to_string(count));
     _textTotal->setText(std::to_string(total));
-    for (const auto& label : {_textCount, _textTotal}) label->setColor(all ? _colors->highlightMain : _colors->textStandard);
+    for (const auto& label : {_textCount, _textTotal})
+        label->setColor(all ? _colors->highlightMain : _colors->textStandard);
     _spriteSlash->setColor(all ? _colors->highlightForeground : _colors->highlightBackground);
 }
 
@@ -38,8 +39,9 @@ void StatsPanelElement::OnSpawn() {
 
 void StatsPanelElement::HandleGotAchievements(const std::vector<Kavu::Services::AchievementVO>& results) const {
     const auto catalogue = DataController::instance();
-    const auto earned = std::ranges::count_if(
-        results, [&](const auto& result) { return result.progress >= 1.0f && catalogue->GetAchievementForID(result.id); });
+    const auto earned = std::ranges::count_if(results, [&](const auto& result) {
+        return result.progress >= 1.0f && catalogue->GetAchievementForID(result.id);
+    });
     _statAchievements->Setup(static_cast<int>(earned), catalogue->GetAchievementsCount());
 }
 

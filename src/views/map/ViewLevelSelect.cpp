@@ -6,6 +6,7 @@
 #include "audio/SFXController.h"
 #include "engine/data/Register.h"
 #include "engine/platform/Application.h"
+#include "framework/view/ViewController.h"
 #include "model/AnalyticsController.h"
 #include "model/DataController.h"
 #include "model/GameProgressController.h"
@@ -77,7 +78,8 @@ ViewLevelSelect::Arrival ViewLevelSelect::ArrivalFrom(const Kavu::View::ViewData
     if (const auto* level = std::any_cast<const LevelVO*>(&data)) return {*level};
     const auto progress = GameProgressController::instance();
     const GameStartVO last = progress->GetLastPlayed();
-    if (last.level && last.challenge && last.challenge->type() != ChallengeType::Default) return {last.level, last.challenge};
+    if (last.level && last.challenge && last.challenge->type() != ChallengeType::Default)
+        return {last.level, last.challenge};
     return {progress->GetNextLevel()};
 }
 
@@ -94,8 +96,8 @@ Engine::Routine ViewLevelSelect::RoutineShow(Arrival arrival) {
     const int index = arrival.level ? catalogue->GetLevelIndex(&level) : 0;
     const bool isBonus = dynamic_cast<const BonusLevelVO*>(&level) != nullptr;
     const int challenge = IndexOf(arrival.challenge, level);
-    const bool afterIntro = !isBonus && (index == 0 || level.challenges().size() == 1) &&
-                            !controller()->lastLocation().Is<ViewBootstrap>();
+    const bool afterIntro =
+        !isBonus && (index == 0 || level.challenges().size() == 1) && !controller()->lastLocation().Is<ViewBootstrap>();
     OnShowComplete();
 
     if (afterIntro) {
@@ -117,7 +119,8 @@ Engine::Routine ViewLevelSelect::RoutineShow(Arrival arrival) {
 
 void ViewLevelSelect::SetUpSound() const {
     const auto& scenes = Engine::Scenes::instance();
-    if (auto* effects = scenes.FindComponent<Audio::GameAudioController>()) effects->Setup(Audio::LoadLibrary(_referenceSFX));
+    if (auto* effects = scenes.FindComponent<Audio::GameAudioController>())
+        effects->Setup(Audio::LoadLibrary(_referenceSFX));
     if (auto* ambience = scenes.FindComponent<Audio::LevelSelectAmbienceController>()) {
         ambience->Setup(Audio::LoadLibrary(_referenceAmbience));
     }

@@ -17,7 +17,8 @@ class LevelVO;
 namespace Pelmo::View {
 
 /// The location between runs: the map of the levels. It opens on the level that its show data names (a `GameResultVO`,
-/// a `GameStartVO` or a `const LevelVO*`), or else where the player left off, and shows what a finished run has changed.
+/// a `GameStartVO` or a `const LevelVO*`), or else where the player left off, and shows what a finished run has
+/// changed.
 class ViewLevelSelect final : public Kavu::View::AbstractView {
 private:
     /// Where the player comes from.
