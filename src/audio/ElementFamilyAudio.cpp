@@ -1,7 +1,7 @@
 #include "audio/ElementFamilyAudio.h"
 
 #include "audio/GameAudioController.h"
-#include "elements/creatures/MovingDeathArea.h"
+#include "elements/hazards/MovingDeathArea.h"
 #include "elements/scenery/WaterfallElement.h"
 #include "elements/wind/WindZoneElement.h"
 #include "engine/data/Register.h"

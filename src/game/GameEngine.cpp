@@ -1,6 +1,6 @@
 #include "game/GameEngine.h"
 
-#include "elements/launch/ProjectileController.h"
+#include "elements/hazards/ProjectileController.h"
 #include "engine/data/Register.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/RigidBody.h"

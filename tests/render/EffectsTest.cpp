@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "elements/launch/ProjectileController.h"
+#include "elements/hazards/ProjectileController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/data/Assets.h"

@@ -1,7 +1,7 @@
 #include "elements/creatures/BloaterElement.h"
 
 #include "audio/GameAudioController.h"
-#include "elements/launch/ProjectileController.h"
+#include "elements/hazards/ProjectileController.h"
 #include "engine/core/Random.h"
 #include "engine/data/Register.h"
 #include "engine/graphics/Graphics.h"

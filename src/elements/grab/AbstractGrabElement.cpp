@@ -1,13 +1,6 @@
 #include "elements/grab/AbstractGrabElement.h"
 
-#include "game/player/Jumper.h"
-
 namespace Pelmo::Game::Elements {
-namespace {
-
-constexpr Engine::Vec4 kFreeChannels{1.0f, 0.0f, 0.0f, 0.0f};
-
-}
 
 void AbstractGrabElement::OnWindStateChanged(bool enabled, WindZoneElement& /*windZone*/) {
     _windActive = enabled;
@@ -28,7 +21,7 @@ void AbstractGrabElement::OnSpawn() {
 }
 
 void AbstractGrabElement::OnHolderChanged() {
-    if (_metaball) _metaball->setColor(holder() ? holder()->jumperColor() : kFreeChannels);
+    if (_metaball) _metaball->setColor(HolderColor());
 }
 
 }

@@ -23,6 +23,11 @@ void SingleGrabbable::OnExit(Jumper& jumper) {
     OnHolderChanged();
 }
 
+Engine::Vec4 SingleGrabbable::HolderColor() const {
+    constexpr Engine::Vec4 kFreeChannels{1.0f, 0.0f, 0.0f, 0.0f};
+    return _attached ? _attached->jumperColor() : kFreeChannels;
+}
+
 void SingleGrabbable::setHolder(Jumper* jumper) {
     _attached = jumper;
 }

@@ -29,6 +29,8 @@ protected:
     virtual void OnHolderChanged() {}
 
     Jumper* holder() const { return _attached; }
+    /// The metaball channels of the holder, or of the creature while it is free.
+    Engine::Vec4 HolderColor() const;
     /// These two tell nobody.
     void setHolder(Jumper* jumper);
     void ForgetHolder() { _attached = nullptr; }

@@ -2,6 +2,8 @@
 
 #include "drive/route/Launch.h"
 #include "elements/grab/ToggleGrabbable.h"
+#include "elements/hazards/DoubleSidedElement.h"
+#include "elements/hazards/GrabbableProjectile.h"
 #include "elements/kit/AbstractPointBasedElement.h"
 #include "elements/kit/DeathTrigger.h"
 #include "engine/data/TypeInfo.h"
@@ -39,10 +41,11 @@ constexpr float kStateRange = 25.0f;
 
 /// By a part of the element's registered name. Holds that are not listed are known by `IGrabbable`.
 constexpr std::pair<std::string_view, Kind> kKinds[] = {
-    {"BlasterElement", Kind::Blaster}, {"DoubleJumpTokenElement", Kind::Token},
-    {"BounceElement", Kind::Relay},    {"BounceWallElement", Kind::Relay},
-    {"AttractorElement", Kind::Relay}, {"HiddenCollectableElement", Kind::Relay},
-    {"SwitchElement", Kind::Switch},   {"ExitElement", Kind::Exit},
+    {"BlasterElement", Kind::Blaster},   {"DoubleJumpTokenElement", Kind::Token},
+    {"BounceElement", Kind::Relay},      {"BounceWallElement", Kind::Relay},
+    {"AttractorElement", Kind::Relay},   {"HiddenCollectableElement", Kind::Relay},
+    {"DoubleSidedElement", Kind::Relay}, {"SwitchElement", Kind::Switch},
+    {"ExitElement", Kind::Exit},
 };
 
 std::optional<Kind> ListedKind(const AbstractElement* element) {
@@ -57,6 +60,12 @@ IGrabbable* OpenHoldOf(Engine::Collider& collider) {
     auto* hold = collider.IsTrigger() ? collider.object().GetComponentInParent<IGrabbable>() : nullptr;
     const auto* toggle = dynamic_cast<const Pelmo::Game::Elements::ToggleGrabbable*>(hold);
     return toggle && !toggle->IsOn() ? nullptr : hold;
+}
+
+/// Where a hold will be. A ball does not say that itself, so that creatures do not lead it.
+Vec2 Foresee(const IGrabbable& hold, float seconds) {
+    const auto* ball = dynamic_cast<const Pelmo::Game::GrabbableProjectile*>(&hold);
+    return ball ? ball->rigidBody()->position() + ball->velocity() * seconds : Vec2(hold.GetPositionInTime(seconds));
 }
 
 std::optional<Vec2> PlacementOf(const AbstractElement* element) {
@@ -124,7 +133,7 @@ std::string StateThatMatters(const AbstractElement& element) {
 }
 
 Vec2 Target::PositionIn(float seconds) const {
-    return moving ? Vec2(moving->GetPositionInTime(seconds + kGestureTime)) : position;
+    return moving ? Foresee(*moving, seconds + kGestureTime) : position;
 }
 
 std::vector<Target> Survey::TargetsAround(Vec2 centre) {
@@ -146,8 +155,9 @@ std::optional<Target> Survey::TargetAt(Vec2 centre, Vec2 place) {
 Obstacle Survey::ObstacleOf(Engine::Collider& collider) {
     if (collider.GetComponent<Pelmo::Game::Jumper>()) return Obstacle::None;
     if (collider.GetComponent<Pelmo::Game::DeathTrigger>()) return Obstacle::Hazard;
+    if (collider.GetComponent<Pelmo::Game::Elements::DoubleSidedElement>()) return Obstacle::Hazard;
     if (const IGrabbable* hold = OpenHoldOf(collider))
-        return hold->GetPositionInTime(0.0f) == hold->GetPositionInTime(1.0f) ? Obstacle::Hold : Obstacle::Hazard;
+        return Foresee(*hold, 0.0f) == Foresee(*hold, 1.0f) ? Obstacle::Hold : Obstacle::Hazard;
     if (collider.IsTrigger()) return Obstacle::None;
     return collider.attachedBody() ? Obstacle::Hazard : Obstacle::Wall;
 }

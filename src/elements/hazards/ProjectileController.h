@@ -8,6 +8,7 @@ namespace Pelmo::Game {
 class BloaterEyeball;
 class CollectableParticles;
 class ProjectileBurst;
+struct Shot;
 namespace Level {
 class LevelTheme;
 }
@@ -15,6 +16,8 @@ class LevelTheme;
 /// Hands out the pooled balls of the spitters and the small effects that elements borrow, and takes them back.
 class ProjectileController final : public Kavu::Singleton<ProjectileController> {
 public:
+    void SpawnDeath(const Shot& shot);
+    void SpawnGrabbable(const Shot& shot);
     /// It returns to its pool by itself.
     ProjectileBurst& SpawnProjectileBurst(const Level::LevelTheme& theme, Engine::Vec3 position, float rotation);
     CollectableParticles& SpawnCollectableParticles(Engine::Transform* parent, Engine::Vec3 position, float rotation);
@@ -26,12 +29,15 @@ public:
     void ReleaseAll();
 
 private:
+    AssetReference _templateDeath;
+    AssetReference _templateGrabbable;
     AssetReference _templateCollectableParticles;
     AssetReference _templateProjectileBurst;
     AssetReference _templateBloaterEye;
 
     BOOST_DESCRIBE_CLASS(ProjectileController, (Singleton), (), (),
-                         (_templateCollectableParticles, _templateProjectileBurst, _templateBloaterEye))
+                         (_templateDeath, _templateGrabbable, _templateCollectableParticles, _templateProjectileBurst,
+                          _templateBloaterEye))
 };
 
 }

@@ -1,6 +1,9 @@
-#include "elements/launch/ProjectileController.h"
+#include "elements/hazards/ProjectileController.h"
 
+#include "elements/hazards/AbstractProjectile.h"
 #include "engine/data/Register.h"
+#include "game/GameEngine.h"
+#include "game/GameSettings.h"
 #include "model/TemplatePoolManager.h"
 #include "render/eyes/BloaterEyeball.h"
 #include "render/particles/CollectableParticles.h"
@@ -25,6 +28,21 @@ Utils::TemplatePool* ExistingPoolOf(const AssetReference& reference) {
     return pools ? pools->FindPool(reference.assetName) : nullptr;
 }
 
+void Launch(const AssetReference& reference, const Shot& shot, float speed) {
+    Utils::TemplatePool& pool = PoolOf(reference);
+    pool.Allocate(shot.position, shot.rotation, nullptr)
+        .RequireComponent<AbstractProjectile>()
+        .Setup(pool, shot, speed);
+}
+
+}
+
+void ProjectileController::SpawnDeath(const Shot& shot) {
+    Launch(_templateDeath, shot, shot.engine.settings()->spitBallSpeed);
+}
+
+void ProjectileController::SpawnGrabbable(const Shot& shot) {
+    Launch(_templateGrabbable, shot, shot.engine.settings()->grabBallSpeed);
 }
 
 ProjectileBurst& ProjectileController::SpawnProjectileBurst(const Level::LevelTheme& theme, Vec3 position,
@@ -54,7 +72,9 @@ void ProjectileController::Release(BloaterEyeball& eye) {
 }
 
 void ProjectileController::ReleaseAll() {
-    if (auto* pool = ExistingPoolOf(_templateProjectileBurst)) pool->ReleaseAll();
+    for (const AssetReference* reference : {&_templateDeath, &_templateGrabbable, &_templateProjectileBurst}) {
+        if (auto* pool = ExistingPoolOf(*reference)) pool->ReleaseAll();
+    }
 }
 
 }
