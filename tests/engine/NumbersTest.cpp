@@ -9,6 +9,7 @@
 #include "engine/core/Noise.h"
 #include "engine/core/Random.h"
 #include "engine/core/SmoothDamp.h"
+#include "engine/data/Codec.h"
 
 namespace Engine {
 namespace {
@@ -52,8 +53,15 @@ TEST(Curve, PassesThroughItsKeysAndIsLevelOutside) {
     EXPECT_EQ(Curve().Evaluate(1), 0);
 }
 
+TEST(Curve, IsReadFromEachOfItsForms) {
+    EXPECT_EQ(FromJson<Curve>("2").Evaluate(0.25f), 2);
+    EXPECT_EQ(FromJson<Curve>("[[0, 0], [1, 1]]").Evaluate(0.25f), 0.25f);
+    EXPECT_EQ(FromJson<Curve>(ToJson(Curve::EaseInOut())).Evaluate(0.25f), 0.15625f);
+    EXPECT_THROW(FromJson<Curve>("[[1, 0], [0, 1]]"), DataError);
+}
+
 TEST(Gradient, BlendsEvenlySpreadColours) {
-    const Gradient gradient{{{0, 0, 0, 1}, {1, 0, 0, 1}, {1, 1, 0, 0}}};
+    const auto gradient = FromJson<Gradient>(R"(["#000000", "#ff0000", "#ffff0000"])");
     EXPECT_EQ(gradient.Evaluate(0.75f), (Color{1, 0.5f, 0, 0.5f}));
     EXPECT_EQ(gradient.Evaluate(-1), gradient.colors.front());
     EXPECT_EQ(gradient.Evaluate(2), gradient.colors.back());

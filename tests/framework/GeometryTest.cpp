@@ -5,10 +5,12 @@
 #include <deque>
 
 #include "engine/core/Random.h"
+#include "engine/graphics/Mesh.h"
 #include "framework/geometry/MeshData.h"
 #include "framework/geometry/QuadTree.h"
 #include "framework/geometry/Triangulator.h"
 #include "framework/geometry/UtilsLines.h"
+#include "framework/geometry/UtilsMesh.h"
 
 using Engine::Vec2;
 using Engine::Vec3;
@@ -92,6 +94,13 @@ TEST(UtilsLines, TrimmingCutsOnlyTheRadiusOffEachEnd) {
     EXPECT_EQ(UtilsLines::TrimLineEnds(line, 0.5f, 4),
               (std::vector<Vec2>{{1.5f, 0}, {2, 0}, {3, 0}, {4, 0}, {4.5f, 0}}));
     EXPECT_EQ(UtilsLines::TrimLineEnds(std::vector<Vec2>{{1, 0}, {5, 0}}, 2, 4), (std::vector<Vec2>{{2, 0}, {4, 0}}));
+}
+
+TEST(UtilsMesh, ALineMeshIsAStripWhoseDepthLagsOneRow) {
+    Engine::Mesh mesh;
+    UtilsMesh::CreateLineMesh(mesh, 1, 2, 3);
+    EXPECT_EQ(mesh.vertices(), (std::vector<Vec3>{{-1, 0, -1}, {1, 0, -1}, {-1, 3, 0}, {1, 3, 0}}));
+    EXPECT_EQ(mesh.triangles(), (std::vector{0, 2, 1, 1, 2, 3}));
 }
 
 TEST(Triangulator, CoversAConcavePolygonInEitherWinding) {
