@@ -1,0 +1,84 @@
+#include "elements/grab/StickyPadElement.h"
+#include "elements/launch/AttractorElement.h"
+#include "elements/launch/BlasterElement.h"
+#include "elements/launch/BounceWallElement.h"
+#include "engine/physics/RigidBody.h"
+#include "game/GameEngine.h"
+#include "game/player/Jumper.h"
+#include "game/player/Player.h"
+#include "support/Scenario.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using namespace Game::Elements;
+using Engine::Vec2;
+using Game::ChallengeType;
+
+class LaunchTest : public Scenario {
+protected:
+    Vec2 velocity() const { return player().rigidBody()->velocity(); }
+    bool IsIn(const char* blaster) const { return Element<AbstractBlasterElement>(blaster).GetAttachedCount() == 1; }
+};
+
+TEST_F(LaunchTest, APadHoldsWhereItIsTouchedThenSlidesDownAndLetsGo) {
+    StartLevelAt("practice-pads", "hold");
+    SlingAt({2.3f, 7.0f});
+    WaitUntil([&] { return player().jumper()->grabbed() == &Element<StickyPadElement>("right"); });
+    EXPECT_NEAR(player().position().y, 7.0f, 0.5f);
+    StepSeconds(2.0);
+    ASSERT_TRUE(player().CanJump());
+    WaitUntil([&] { return !player().CanJump(); }, 3.0);
+    EXPECT_NEAR(player().position().y, 5.5f, 0.3f);
+}
+
+TEST_F(LaunchTest, ABlasterWaitsForTheReleaseAndAnAutomaticOneDoesNot) {
+    StartLevelAt("practice-blasters", "hold");
+    SlingAt(PlaceOf("manual"));
+    WaitUntil([&] { return player().IsHidden(); });
+    driver().Down({0.5f, 0.5f});
+    StepSeconds(1.0);
+    ASSERT_TRUE(IsIn("manual"));
+    driver().Up();
+    WaitUntil([&] { return !player().IsHidden(); }, 0.1);
+    EXPECT_NEAR(Engine::AngleOf(velocity()), 70.0f, 1.0f);
+    EXPECT_NEAR(glm::length(velocity()), 14.0f, 0.5f);
+    EXPECT_TRUE(player().DidUseJumpBoost());
+
+    WaitUntil([&] { return IsIn("auto"); });
+    WaitUntil([&] { return !IsIn("auto"); }, 0.5);
+    WaitUntil([&] { return IsIn("turning"); });
+}
+
+TEST_F(LaunchTest, ATurningBarrelFollowsTheUnscaledClock) {
+    for (const ChallengeType challenge : {ChallengeType::Default, ChallengeType::Nightmare}) {
+        StartLevel("practice-blasters", challenge);
+        JumpTo("hold");
+        for (const auto& [time, angle] : {std::pair(2.2f, 90.0f), {3.1f, 120.0f}, {4.0f, 90.0f}, {4.9f, 60.0f}}) {
+            WaitUntil([&, at = time] { return engine().worldTime() >= at; });
+            EXPECT_NEAR(Engine::AngleOf(Element<BlasterElement>("turning").GetLaunchDirection()), angle, 0.1f) << time;
+        }
+    }
+}
+
+TEST_F(LaunchTest, AnAttractorSteersANearMissOntoThePadWhichThrowsAtItsPoint) {
+    StartLevelAt("practice-bounce", "hold1");
+    SlingAt(PlaceOf("pad") + Vec2(0.7f, 0.3f), 1.4f);
+    WaitUntil([&] { return Element<AttractorElement>("funnel").IsPulling(); });
+    WaitUntil([&] { return velocity().y > 15.0f; }, 1.0);
+    WaitUntil([&] { return player().CanJump(); }, 1.0);
+    EXPECT_LT(glm::distance(player().position(), PlaceOf("hold2")), 0.9f);
+}
+
+TEST_F(LaunchTest, ABounceWallThrowsAtItsPointFromWhereverItIsHit) {
+    for (const float offset : {-0.8f, 0.8f}) {
+        StartLevelAt("practice-bounce", "hold2");
+        SlingAt(Element<BounceWallElement>("wall").GetMidPoint() + Vec2(0.0f, offset));
+        WaitUntil([&] { return player().DidUseJumpBoost(); });
+        WaitUntil([&] { return player().CanJump(); }, 1.0);
+        EXPECT_LT(glm::distance(player().position(), PlaceOf("hold3")), 0.9f);
+    }
+}
+
+}
+}
