@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Transform.h"
@@ -17,10 +18,13 @@ public:
     AbstractGameplayAchievement* GetAchievementForId(std::string_view id) const;
 
 private:
+    void OnStart() override;
+    void HandleEventSetup();
+
     Engine::Handle<GameEngine> _engine;
     Engine::Handle<Player> _player;
 
-    std::vector<AbstractGameplayAchievement*> _active;
+    std::vector<std::unique_ptr<AbstractGameplayAchievement>> _active;  ///< One that is done stays listed.
 
     BOOST_DESCRIBE_CLASS(GameplayAchievementController, (Component), (), (), (_engine, _player))
 };
