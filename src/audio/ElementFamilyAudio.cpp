@@ -20,7 +20,7 @@ ENGINE_REGISTER(WaterfallAudioController, "WaterfallAudioController");
 ENGINE_REGISTER(CircleDeathAudioController, "CircleDeathAudioController");
 
 float WindAudioController::GetVolume(const Elements::WindZoneElement& element, const GameAudioController& audio) const {
-    if (!element.IsEffectorEnabled() && element.windStateTarget() - element.windStateTime() >= kWindWarning) return 0;
+    if (!element.IsEffectorEnabled() && element.windStateTimeLeft() >= kWindWarning) return 0;
     return audio.GetVolumeAtPosition(element.transform().position2D(), _range, _falloff);
 }
 

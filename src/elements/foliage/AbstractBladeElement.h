@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "elements/kit/AbstractPointBasedElement.h"
 #include "game/level/ThemeGroup.h"
 #include "render/grass/GrassData.h"
@@ -25,25 +23,12 @@ public:
 protected:
     static constexpr float kBladeWidth = 0.5f;
 
-    /// A place on the line where a blade stands.
-    struct Spot {
-        Engine::Vec2 position;  ///< In the world.
-        float rotation;
-        float t;         ///< Along the strip, from 0 to just below 1, each segment taking an equal share.
-        float distance;  ///< From the strip's start.
-    };
-
-    enum class Stance {
-        Across,   ///< At right angles to the line.
-        Upright,  ///< Along the element's own y axis, and spaced by their distance in x alone.
-    };
-
     void OnSpawn() override;
     void OnDisable() override;
 
     /// Called with the shared generator seeded, a renderer, and two points or more.
     virtual void Plant() = 0;
-    /// Calls `plant` along the line; it answers with the distance to the next spot.
+    /// `WalkLine`, on the side that `_flip` chooses.
     void Walk(const std::function<float(const Spot&)>& plant, Stance stance = Stance::Across, float start = 0.0f) const;
     int LayerAt(Level::ThemeGroup group, float y) const;
     void AddBlade(int layer, const GrassData& blade) const;

@@ -154,7 +154,15 @@ void Climber::Watch() {
         if (footing == Footing::Air) _place = Survey::NearestToken(*_engine, position());
         if (_engine->player()->IsInFloor()) _place = _engine->player()->startPosition();
     }
-    if (_aimedAt && glm::distance(position(), *_aimedAt) < glm::length(_miss)) _miss = position() - *_aimedAt;
+    if (_aimedAt && glm::distance(position(), *_aimedAt) < glm::length(_miss)) {
+        _miss = position() - *_aimedAt;
+        // A hold draws the creature in, which would hide that the flight only grazed it.
+        if (_left && hold && IsSamePlace(_place, *_aimedAt)) {
+            const Vec2 across = Engine::Perpendicular(Engine::Normalized(_engine->player()->rigidBody()->velocity()));
+            _miss = across * glm::dot(_miss, across);
+            _aimedAt.reset();
+        }
+    }
     NoteGoals();
 }
 

@@ -27,7 +27,7 @@ constexpr float kPlaceGrid = 0.5f;
 constexpr int kMuchSooner = 3 * kFramesPerSecond;
 constexpr int kLongestWait = 14 * kFramesPerSecond;
 constexpr int kMaxCorrections = 3;
-constexpr float kLeastMiss = 0.3f;
+constexpr float kLeastMiss = 0.2f;
 constexpr float kWidestMiss = 4.0f;
 /// Each is a process.
 constexpr size_t kMaxLiveNodes = 150;

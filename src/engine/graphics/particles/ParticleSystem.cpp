@@ -4,6 +4,7 @@
 #include "engine/data/Register.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/particles/ParticleMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 
@@ -26,6 +27,17 @@ constexpr float kBoxFade = 0.4f;
 float DistanceOutside(const Affine& box, const Affine& toBox, Vec2 point) {
     const Vec2 local = toBox.Point(point);
     return glm::length(box.Vector(local - glm::clamp(local, -0.5f, 0.5f)));
+}
+
+/// 0 inside a mask, and 1 well clear of them all.
+float Unmasked(Vec2 point) {
+    float distance = kBoxFade;
+    for (const ParticleMask* mask : ParticleMask::All()) {
+        if (!mask) continue;
+        const Affine& box = mask->transform().matrix();
+        distance = std::min(distance, DistanceOutside(box, box.Inverse(), point));
+    }
+    return distance / kBoxFade;
 }
 
 }
@@ -132,6 +144,7 @@ void ParticleSystem::Submit(DrawList& list) {
         Color color = particle.color;
         color.a *= _alphaOverLife.Evaluate(life);
         if (_box) color.a *= 1.0f - DistanceOutside(box, toBox, particle.position) / kBoxFade;
+        if (_maskable) color.a *= Unmasked(particle.position);
 
         const float heading = _alignToMotion ? AngleOf(particle.velocity) - 90.0f : 0.0f;
         const float turn = particle.spin * (particle.age + (_alignToMotion ? 0.0f : particle.seed));

@@ -81,6 +81,7 @@ private:
     Curve _alphaOverLife = Curve::Constant(1.0f);
     bool _alignToMotion = false;
     Handle<Transform> _box;
+    bool _maskable = false;
     bool _playOnEnable = true;
     bool _emissionEnabled = true;
 
@@ -95,7 +96,7 @@ private:
     BOOST_DESCRIBE_CLASS(ParticleSystem, (Renderer), (), (),
                          (_sprite, _rate, _burst, _maxParticles, _shape, _radius, _spread, _speed, _lifetime, _size,
                           _spin, _startColor, _gravityModifier, _drag, _noise, _noiseFrequency, _sizeOverLife,
-                          _alphaOverLife, _alignToMotion, _box, _playOnEnable, _emissionEnabled))
+                          _alphaOverLife, _alignToMotion, _box, _maskable, _playOnEnable, _emissionEnabled))
 };
 
 }
