@@ -59,7 +59,8 @@ bool SocialController::ShowAchievementBanner() const {
 void SocialController::ReportAchievement(const std::string& id, float progress, bool autoSave) {
     if (progress >= 1.0f && !IsAchievementComplete(id)) {
         const AchievementDescriptionVO* description = DataController::instance()->GetAchievementForID(id);
-        if (description) {
+        // The level harness has neither analytics nor texts.
+        if (description && AnalyticsController::instance()->IsLoaded()) {
             AnalyticsController::instance()->TrackAchievement(GameProgressController::instance()->currentLevel(), id,
                                                               description->title().ToString());
         }
