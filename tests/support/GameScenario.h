@@ -23,7 +23,8 @@ protected:
     /// Waits until the map has finished moving by itself.
     void WaitForMap();
 
-    static const Model::Data::ChallengeVO& Challenge(int level, Game::ChallengeType type = Game::ChallengeType::Default);
+    static const Model::Data::ChallengeVO& Challenge(int level,
+                                                     Game::ChallengeType type = Game::ChallengeType::Default);
     static bool Shows(std::string_view text) { return std::ranges::count(Texts(), text) > 0; }
 };
 

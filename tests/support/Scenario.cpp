@@ -119,8 +119,8 @@ void Scenario::JumpTo(const std::string& name, std::source_location caller) {
     StepSeconds(kSettleTime);
 }
 
-void Scenario::Climb() {
-    Drive::Climb(driver());
+void Scenario::Climb(const std::function<bool()>& until) {
+    Drive::Climb(driver(), until);
 }
 
 void Scenario::Press(const std::string& name, std::source_location caller) {

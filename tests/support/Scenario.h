@@ -70,8 +70,8 @@ protected:
     void SlingAt(Engine::Vec2 point, float flightTime = 0.0f);
     /// Slings at the hold of that name, and waits until the creature hangs somewhere and has settled.
     void JumpTo(const std::string& name, std::source_location caller = std::source_location::current());
-    /// Plays the stored route up to the exit.
-    void Climb();
+    /// Plays the stored route up to the exit, or until a move has made the condition true.
+    void Climb(const std::function<bool()>& until = {});
     /// Waits until the button or map node can be pressed, and presses it.
     void Press(const std::string& name, std::source_location caller = std::source_location::current());
 

@@ -35,7 +35,7 @@ protected:
 
     /// Follows the stored route until the run has a checkpoint.
     void ClimbToCheckpoint() {
-        driver().Climb([&] { return engine().HasCheckpoint(); });
+        Climb([&] { return engine().HasCheckpoint(); });
         ASSERT_TRUE(engine().HasCheckpoint());
     }
     /// The fall into a hazard, whichever level this is.
@@ -144,7 +144,8 @@ TEST_F(GameFlowTest, ALockedLevelOpensNoPanelAndALockedBonusLevelDoesNotStart) {
 TEST_F(GameFlowTest, ALevelThatCannotLoadLeadsBackToTheMapAndAMapThatCannotEndsTheProgram) {
     const TempFolder data;
     StartWithCompleted(0);
-    std::filesystem::copy(Engine::Application::instance().folders().data, data.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Engine::Application::instance().folders().data, data.path(),
+                          std::filesystem::copy_options::recursive);
     options.launch.folders.data = data.path();
     std::filesystem::resize_file(data.path() / "ContentBundles/level-first-light", 100);
     StartApplication();
@@ -156,7 +157,8 @@ TEST_F(GameFlowTest, ALevelThatCannotLoadLeadsBackToTheMapAndAMapThatCannotEndsT
 
     std::filesystem::resize_file(data.path() / "ContentBundles/level-map", 100);
     StartApplication();
-    EXPECT_THAT([&] { StepSeconds(10.0); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("The map could not be loaded")));
+    EXPECT_THAT([&] { StepSeconds(10.0); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("The map could not be loaded")));
     TakeErrors();
     Stop();
 }

@@ -124,18 +124,21 @@ private:
 
 }
 
-void Climb(Driver& driver) {
+void Climb(Driver& driver, const std::function<bool()>& until) {
     const Pelmo::Game::GameEngine& engine = WaitUntilReady(driver);
     const std::string& level = engine.spawner()->level()->name();
-    Climb(driver, Route::Load(Route::PathIn(driver.options().routesFolder, level, engine.challengeType())));
+    Climb(driver, Route::Load(Route::PathIn(driver.options().routesFolder, level, engine.challengeType())), until);
 }
 
-void Climb(Driver& driver, const Route& route) {
+void Climb(Driver& driver, const Route& route, const std::function<bool()>& until) {
     if (route.steps.empty()) throw Engine::Error("the route has no steps");
     Climber climber(driver);
     const std::vector<Move> moves = Follower(route, climber.goals()).Plan(climber.Freeze());
     Footing footing = Footing::Lost;
-    for (const Move& move : moves) footing = climber.Play({.move = move}).stance.footing;
+    for (const Move& move : moves) {
+        footing = climber.Play({.move = move}).stance.footing;
+        if (until && until()) return;
+    }
     if (footing != Footing::Exit) throw Engine::Error("the climb went differently from its rehearsal");
 }
 
