@@ -32,7 +32,6 @@ Driver::Driver(DriverOptions options)
       _world({.workerCount = _options.workerCount}) {
     if (_options.launch.size.x <= 0) _options.launch.size = kUsualSize;
     if (_options.routesFolder.empty()) _options.routesFolder = NearestRoutesFolder();
-    if (!_options.wavFile.empty()) Engine::AudioSystem::Get().RecordTo(_options.wavFile);
     Screen::FitWindow(_options.launch.size);
     SetDrawing(_options.draw);
     Engine::Random::Seed(_options.seed);
@@ -55,13 +54,15 @@ int Driver::errorCount() const {
 }
 
 void Driver::Wait(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        const auto& requests = Engine::Application::instance().requests();
-        if (!requests.failure.empty()) throw Engine::Error("The game has stopped: {}", requests.failure);
-        _world.RunFrame(1.0 / _options.framesPerSecond);
-        ++_frame;
-        EventFrame();
-    }
+    for (int i = 0; i < frames; ++i) RunFrame(1.0 / _options.framesPerSecond);
+}
+
+void Driver::RunFrame(double seconds) {
+    const auto& requests = Engine::Application::instance().requests();
+    if (!requests.failure.empty()) throw Engine::Error("The game has stopped: {}", requests.failure);
+    _world.RunFrame(seconds);
+    ++_frame;
+    EventFrame();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, int maxFrames) {

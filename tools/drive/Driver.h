@@ -51,6 +51,8 @@ public:
 
     /// Throws when the game has had to stop.
     void Wait(int frames);
+    /// One frame of any length.
+    void RunFrame(double seconds);
     /// Tests before each frame. False when the condition still fails after that many.
     bool WaitUntil(const std::function<bool()>& condition, int maxFrames);
 

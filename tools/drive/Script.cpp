@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "drive/LiveLevel.h"
+#include "drive/Monkey.h"
 #include "drive/Report.h"
 #include "drive/Tour.h"
 #include "drive/route/Climb.h"
@@ -96,6 +97,8 @@ constexpr Command kCommands[] = {
     {"climb", "", "plays the level along its stored route, up to the exit",
      [](Driver& driver, Arguments&) { Climb(driver); }},
     {"tour", "FILE", "climbs, and saves a sheet of screenshots along the way", SaveTour},
+    {"monkey", "N", "plays at random for about N frames",
+     [](Driver& driver, Arguments& arguments) { Monkey(driver).Play(arguments.Count()); }},
     {"shot", "FILE", "runs one frame and saves it as PNG", SaveShot},
     {"state", "", "only answers", [](Driver&, Arguments&) {}},
 };

@@ -7,11 +7,17 @@ namespace Engine {
 namespace {
 
 unsigned lastContext = 0;
+int liveObjects = 0;
 unsigned currentContext = 0;
 
 }
 
+int GpuObject::liveCount() {
+    return liveObjects;
+}
+
 void GpuObject::BeginContext() {
+    liveObjects = 0;
     currentContext = ++lastContext;
 }
 
@@ -26,6 +32,7 @@ unsigned GpuObject::name() const {
 bool GpuObject::Ensure() {
     if (name() != 0) return false;
     _context = currentContext;
+    ++liveObjects;
     switch (_kind) {
         case Kind::Texture: glGenTextures(1, &_name); break;
         case Kind::Buffer: glGenBuffers(1, &_name); break;
@@ -39,6 +46,7 @@ bool GpuObject::Ensure() {
 void GpuObject::Release() {
     // One that was never drawn may belong to another thread, which must not look at the current context.
     if (_name != 0 && name() != 0) {
+        --liveObjects;
         switch (_kind) {
             case Kind::Texture: glDeleteTextures(1, &_name); break;
             case Kind::Buffer: glDeleteBuffers(1, &_name); break;

@@ -18,6 +18,9 @@ public:
     bool Ensure();
     void Release();
 
+    /// How many there are in the current context.
+    static int liveCount();
+
     /// Marks the start and the end of a context's use.
     static void BeginContext();
     static void EndContext();

@@ -70,7 +70,7 @@ void ExitFill::FollowEntry(Vec2 playerPosition) {
 
 void ExitFill::Step(Engine::Vec3 playerPosition) {
     FollowEntry(playerPosition);
-    const auto drift = static_cast<float>(Engine::Time::time() * _waveY);
+    const double drift = Engine::Time::time() * _waveY;
     for (std::size_t i = 0; i < _circlesEdge.size(); ++i) {
         Vec2& vertex = _vertices[i];
         const float warp = _curveWarp.Evaluate(Engine::InverseLerp(kWarpWidth, 0.0f, std::abs(_entryX - vertex.x)));

@@ -19,7 +19,7 @@ struct GrassFrame {
     float targetRadius = 0.0f;
     float spriteScaleX = 1.0f;  ///< The share of the texture that one blade picture takes.
     float deltaTime = 0.0f;
-    float time = 0.0f;
+    double time = 0.0;
 };
 
 /// Moves a tip on by one frame: away from the creature, or with the breeze, whose frequency and amplitude are

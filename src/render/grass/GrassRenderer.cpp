@@ -114,7 +114,7 @@ void GrassRenderer::OnUpdate() {
         .targetRadius = _playerRadius,
         .spriteScaleX = strip ? _spriteWidth / static_cast<float>(strip->width()) : 1.0f,
         .deltaTime = std::min(Time::deltaTime(), kLongestStep),
-        .time = static_cast<float>(Time::time()),
+        .time = Time::time(),
     };
     for (const auto& layer : _layers) layer->BeginUpdate(frame);
     _lastTargetPosition = target;

@@ -52,7 +52,7 @@ void MetaballTopper::OnUpdate() {
     const bool pulled = _player && _player->IsInFloor();
     _targetPull = pulled ? _player->pull() : Lerp(_targetPull, 0.0f, Time::deltaTime() * kRelaxRate);
     const float depth = _curveEase.Evaluate(_targetPull) * _pullDistance;
-    const auto time = static_cast<float>(Time::time() * kSimmerSpeed);
+    const double time = Time::time() * kSimmerSpeed;
     for (auto& [circle, radius, noiseOffset] : _bubbles) {
         const float noise = PerlinNoise(circle.position.x + kNoiseShift, time + noiseOffset);
         circle.setRadius(radius * Lerp(kSimmerScale.x, kSimmerScale.y, (noise + 1.0f) * 0.5f));

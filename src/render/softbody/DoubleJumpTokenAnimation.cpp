@@ -49,7 +49,7 @@ void DoubleJumpTokenAnimation::OnStart() {
 }
 
 void DoubleJumpTokenAnimation::OnUpdate() {
-    const auto time = static_cast<float>(Engine::Time::time() * _timeScale);
+    const double time = Engine::Time::time() * _timeScale;
     for (std::size_t i = 0; i < _wanders.size(); ++i) {
         const auto& [angleOffset, seeds] = _wanders[i];
         const Data& data = _data[i];

@@ -23,15 +23,10 @@ constexpr float kWanderSpeed = 0.3f;
 constexpr float kWanderTurnShare = 0.25f;
 constexpr float kWanderDegrees = 540.0f;
 
-/// The noise repeats after this many units. Staying within a few periods keeps a float fine enough for smooth motion.
-constexpr float kNoisePeriod = 289.0f;
-
-float NoiseTime(float speed) {
-    return Engine::Repeat(Engine::Time::time() * speed, kNoisePeriod);
-}
+constexpr float kMaxNoiseOffset = 10000.0f;
 
 float RandomOffset() {
-    return Engine::Random::Range(0.0f, kNoisePeriod);
+    return Engine::Random::Range(0.0f, kMaxNoiseOffset);
 }
 
 }
@@ -60,7 +55,7 @@ float LevelElementChallengeDot::Show(float delay) {
 
 void LevelElementChallengeDot::OnUpdate() {
     const Engine::Vec2 start = Engine::Direction(_angle * Engine::kRadToDeg) * _radius;
-    const float t = _offset + NoiseTime(kTimeScale);
+    const double t = _offset + Engine::Time::time() * kTimeScale;
     const float radius = (_radius + PerlinNoise(start.x, t + start.y) * kRadiusScale) * _radiusScale;
     const float angle = _angle + PerlinNoise(t + start.x, start.y) * kAngleScale;
     transform().setLocalPosition(Engine::Direction(angle * Engine::kRadToDeg) * radius);
@@ -73,8 +68,9 @@ void LevelElementCollectablesDot::Setup() {
 }
 
 void LevelElementCollectablesDot::OnUpdate() {
-    const float turn = PerlinNoise(NoiseTime(kWanderSpeed * kWanderTurnShare), _offset.y) * 2.0f - 1.0f;
-    const float radius = Engine::Lerp(kRadiusMin, kRadiusMax, PerlinNoise(_offset.x, NoiseTime(kWanderSpeed)));
+    const double t = Engine::Time::time() * kWanderSpeed;
+    const float turn = PerlinNoise(t * kWanderTurnShare, _offset.y) * 2.0f - 1.0f;
+    const float radius = Engine::Lerp(kRadiusMin, kRadiusMax, PerlinNoise(_offset.x, t));
     transform().setLocalPosition(Engine::Direction(turn * kWanderDegrees) * radius);
 }
 
