@@ -115,6 +115,14 @@ TEST_F(LevelBaking, DerivesBoundsHeightsAndBands) {
     EXPECT_EQ(level.GetAllThemePositions(), (std::vector<float>{0, 50, 120}));
 }
 
+TEST_F(LevelBaking, NumbersCollectablesFromTheBottomUpAroundThoseThatChoose) {
+    const LevelData& level = Load(R"("place": [{"kind": "Seed", "name": "seed", "at": [[0, 9], [0, 2], [0, 5]]},
+        {"kind": "Seed", "name": "chosen", "at": [0, 20], "_collectableID": 1}])");
+    for (const auto& [name, number] : {std::pair("seed2", 0), {"chosen", 1}, {"seed3", 2}, {"seed1", 3}}) {
+        EXPECT_EQ(level.FindPlacement(name)->GetDynamicField("_collectableID").value, number) << name;
+    }
+}
+
 TEST_F(LevelBaking, NamesEachMistakeAndItsPlace) {
     std::string crowd = R"({"kind": "Hold", "at": [[0, 0])";
     for (int i = 1; i < 1024; ++i) crowd += fmt::format(", [0, {}]", i * 0.05);
@@ -138,6 +146,11 @@ TEST_F(LevelBaking, NamesEachMistakeAndItsPlace) {
         {R"({"kind": "Probe", "name": "a", "at": [0, 1], "_target": "b"},
             {"kind": "Probe", "name": "b", "at": [0, 2], "_target": "a"})",
          "a > b > a"},
+        {R"({"kind": "Seed", "name": "s", "at": [[0, 1], [0, 2]], "_collectableID": 3})", "that no other has"},
+        {R"({"kind": "Seed", "name": "s", "at": [0, 1], "_collectableID": 10})", "a number below 10"},
+        {R"({"kind": "Seed", "name": "s", "at": [[0, 0], [0, 1], [0, 2], [0, 3], [0, 4], [0, 5], [0, 6], [0, 7],
+             [0, 8], [0, 9], [0, 10]]})",
+         "at most 10 collectables"},
         {crowd + "]}", "1024 placements"},
     };
     for (const auto& [entries, expected] : placements) {

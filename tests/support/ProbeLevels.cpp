@@ -51,6 +51,7 @@ ProbeLevels::ProbeLevels() {
         "Hold": {"type": "Template", "components": {"StaticGrabbable": {}, "RigidBody": {"_kinematic": true}}},
         "Mover": {"type": "Template", "components": {"MovingGrabbable": {}}},
         "Checkpoint": {"type": "Template", "components": {"CheckpointElement": {}}},
+        "Seed": {"type": "Template", "components": {"CoinCollectableElement": {}}},
         "SideWall": {"type": "Template", "components": {"SideWallElement": {}}},
         "Exit": {"type": "Template", "components": {"ExitElement": {}}}})");
     Engine::WriteFile(_folder / "content/common/Kinds.json", R"({
@@ -58,6 +59,7 @@ ProbeLevels::ProbeLevels() {
         "Probe": {"type": "ElementConfiguration"}, "Strip": {"type": "ElementConfiguration"},
         "Hold": {"type": "ElementConfiguration"}, "Exit": {"type": "ElementConfiguration"},
         "Checkpoint": {"type": "ElementConfiguration"}, "Mover": {"type": "MovingConfiguration"},
+        "Seed": {"type": "CollectableConfiguration"},
         "Lawn": {"type": "GrassConfiguration", "_templateReference": "Strip"},
         "Mistaken": {"type": "ElementConfiguration", "_templateReference": "Mover"}})");
 }

@@ -85,6 +85,11 @@ const AssetDraft* FindKind(Baker& baker, std::string_view name) {
     return nullptr;
 }
 
+bool IsKindOfType(Baker& baker, std::string_view name, std::string_view type) {
+    const AssetDraft* kind = FindKind(baker, name);
+    return kind && kind->type == type;
+}
+
 void AddKind(Baker& baker, const SourceFile& level, const std::string& name, Json data) {
     SpellOutKind(baker, name, data);
     baker.AddAsset(level.bundle, name, std::move(data), level.path);

@@ -10,6 +10,9 @@ namespace Bake {
 /// The element configuration of that name, whatever its type; null when there is none.
 const AssetDraft* FindKind(Baker& baker, std::string_view name);
 
+/// Whether there is a kind of that name, and its configuration is of that type.
+bool IsKindOfType(Baker& baker, std::string_view name, std::string_view type);
+
 /// Adds an element configuration to a level's bundle. As in a source file, it may name its templates and render layers
 /// plainly.
 void AddKind(Baker& baker, const SourceFile& level, const std::string& name, Json data);
