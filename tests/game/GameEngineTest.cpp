@@ -1,10 +1,12 @@
 #include "game/GameEngine.h"
 
 #include "elements/grab/CheckpointElement.h"
-#include "elements/pickups/DoubleJumpTokenElement.h"
+#include "elements/pickups/AbstractPickupElement.h"
+#include "engine/data/Assets.h"
 #include "engine/data/Codec.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Template.h"
 #include "game/TimeController.h"
 #include "game/camera/CameraController.h"
 #include "game/level/LevelData.h"
@@ -44,12 +46,9 @@ protected:
         engine().TogglePause(paused);
     }
 
-    /// A bare double-jump token, for levels that have none.
+    /// A double-jump token, for levels that have none. It never comes back.
     static void PlaceToken(Vec2 at) {
-        SceneObject& token = SceneObject::Create("Token");
-        token.transform().setPosition(at);
-        token.AddComponent<CircleCollider>().SetIsTrigger(true);
-        token.AddComponent<Game::Elements::DoubleJumpTokenElement>();
+        Instantiate(Assets::Get<Template>("DoubleJumpToken")).transform().setPosition(at);
     }
 };
 
