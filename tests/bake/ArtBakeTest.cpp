@@ -34,14 +34,18 @@ protected:
         return errors;
     }
 
-    /// The least of the game's own content with which a level of Mossfall can be dressed.
+    /// The least of the game's own content with which a level can be dressed.
     void AddScenery() {
-        for (const char* path : {"builtin/materials/Flat.json", "builtin/shaders/Flat.glsl",
-                                 "common/foliage/Kinds.json", "common/foliage/Templates.json",
-                                 "common/render/RenderLayers.json", "themes/mossfall/Mossfall.scenery.json"}) {
+        for (const char* path :
+             {"builtin/materials/Flat.json", "builtin/shaders/Flat.glsl", "common/foliage/Kinds.json",
+              "common/foliage/Templates.json", "common/render/RenderLayers.json"}) {
             Write(path, ReadFile(SourceDir() / "content" / path));
         }
-        Write("common/Plain.json", R"({"type": "LevelTheme", "_decorationSet": "Mossfall"})");
+        Write("themes/plain/Plain.scenery.json", R"({
+            "banks": [{"group": "FoliageBack1"}], "channel": [0.2, 0.4], "rocks": {"radius": [0.6, 1]},
+            "growth": [{"kind": "Bush", "on": "Walls", "fields": {"_layer": "FoliageFront1"}},
+                       {"kind": "Bush", "on": "FoliageBack1", "fields": {"_layer": "FoliageBack1"}}]})");
+        Write("common/Plain.json", R"({"type": "LevelTheme", "_decorationSet": "Plain"})");
     }
 
     /// Bakes a straight shaft, five units wide, and lists its placements.

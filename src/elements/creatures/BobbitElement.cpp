@@ -3,21 +3,19 @@
 #include <array>
 
 #include "audio/GameAudioController.h"
+#include "elements/kit/MapTap.h"
 #include "elements/kit/ViewportCollider2D.h"
 #include "engine/animation/SkeletonAnimation.h"
-#include "engine/core/Input.h"
 #include "engine/core/Noise.h"
 #include "engine/core/Random.h"
 #include "engine/core/SmoothDamp.h"
 #include "engine/data/Register.h"
-#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/animation/AnimationController.h"
 #include "game/GameSettings.h"
 #include "game/IGameEnvironment.h"
-#include "game/camera/CameraController.h"
 #include "game/player/Player.h"
 #include "render/eyes/SkeletonEyeball.h"
 #include "render/layers/ThemeRenderer.h"
@@ -169,12 +167,7 @@ void BobbitElement::StepIdle(Gaze& gaze) {
 
 void BobbitElement::StepMap(Gaze& gaze) {
     StepIdle(gaze);
-    const Engine::Input& input = Engine::Input::instance();
-    const CameraController* camera = environment()->cameraController();
-    if (!input.WasReleased() || _state != State::Idle || !camera) return;
-    if (_deathTrigger->OverlapsPoint(camera->managedCamera()->ScreenToWorldPoint(input.position()))) {
-        StartRoutine(RoutineTap());
-    }
+    if (_state == State::Idle && WasTappedOnMap(environment(), *_deathTrigger)) StartRoutine(RoutineTap());
 }
 
 void BobbitElement::StepHunt(const Player& player, Vec2 direction, Gaze& gaze) {

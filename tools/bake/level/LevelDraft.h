@@ -15,6 +15,11 @@ namespace Bake {
 struct Placement {
     /// Sets `position` to the middle of a line given in the level's space, and `points` to match.
     void SetLine(const std::vector<Engine::Vec2>& line);
+    /// `points` in the level's space.
+    std::vector<Engine::Vec2> LineInLevel() const;
+    /// Makes it a flat shape with this outline, given in the level's space. Without `triangles` it works them out,
+    /// and the outline is stored anticlockwise.
+    void SetShape(std::vector<Engine::Vec2> outline, std::vector<int> triangles = {});
 
     std::string kind;  ///< The name of its configuration.
     std::string name;  ///< What references call it; may be empty.

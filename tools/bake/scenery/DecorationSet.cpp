@@ -40,14 +40,21 @@ void DecorationSet::OnLoaded(const Reader& reader) const {
         ExpectStep(banks[i].ledgeGap, place, "ledgeGap");
         if (!(banks[i].wavelength > 0.0f)) place.Fail("wavelength: expected a number above zero");
     }
+    const auto expectGround = [this](const std::string& on, const Reader& place) {
+        if (on == kWalls || on == kRocks || std::ranges::find(banks, on, &Bank::group) != banks.end()) return;
+        place.Fail(fmt::format("on: expected \"{}\", \"{}\" or the group of a bank", kWalls, kRocks));
+    };
     for (std::size_t i = 0; i < growth.size(); ++i) {
         const Reader place = reader.Get("growth")[i];
         ExpectStep(growth[i].length, place, "length");
         ExpectStep(growth[i].gap, place, "gap");
-        const std::string& on = growth[i].on;
-        if (on != kWalls && on != kRocks && std::ranges::find(banks, on, &Bank::group) == banks.end()) {
-            place.Fail(fmt::format("on: expected \"{}\", \"{}\" or the group of a bank", kWalls, kRocks));
-        }
+        expectGround(growth[i].on, place);
+    }
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const Reader place = reader.Get("props")[i];
+        ExpectStep(props[i].gap, place, "gap");
+        ExpectStep(props[i].size, place, "size");
+        expectGround(props[i].on, place);
     }
 }
 

@@ -46,6 +46,7 @@ struct DecorationSet {
         std::string kind;
         std::string on;
         bool hanging = false;
+        bool marking = false;
         Engine::Vec2 length{1.0f, 2.0f};
         Engine::Vec2 gap{1.0f, 2.0f};
         float chance = 1.0f;
@@ -53,10 +54,29 @@ struct DecorationSet {
         Engine::Vec2 lean{0.0f};
         std::map<std::string, std::string> fields;
 
-        BOOST_DESCRIBE_CLASS(Growth, (), (kind, on, hanging, length, gap, chance, sink, lean, fields), (), ())
+        BOOST_DESCRIBE_CLASS(Growth, (), (kind, on, hanging, marking, length, gap, chance, sink, lean, fields), (), ())
     };
 
-    /// What a growth can be on, besides the banks.
+    /// Things that stand alone.
+    struct Prop {
+        std::string kind;
+        std::string on;
+        Engine::Vec2 gap{8.0f, 16.0f};
+        float chance = 1.0f;
+        float sink = 0.08f;
+        Engine::Vec2 lean{0.0f};
+        Engine::Vec2 size{1.0f};
+        Engine::Vec2 drop{0.0f};
+        float sag = 0.0f;
+        bool mirrored = false;
+        int type = 0;
+        std::map<std::string, std::string> fields;
+
+        BOOST_DESCRIBE_CLASS(Prop, (), (kind, on, gap, chance, sink, lean, size, drop, sag, mirrored, type, fields), (),
+                             ())
+    };
+
+    /// What a growth or a prop can be on, besides the banks.
     static constexpr std::string_view kWalls = "Walls";
     static constexpr std::string_view kRocks = "BackgroundRocks";
 
@@ -68,8 +88,9 @@ struct DecorationSet {
     Engine::Vec2 channel{0.0f};
     Rocks rocks;
     std::vector<Growth> growth;
+    std::vector<Prop> props;
 
-    BOOST_DESCRIBE_CLASS(DecorationSet, (), (banks, channel, rocks, growth), (), ())
+    BOOST_DESCRIBE_CLASS(DecorationSet, (), (banks, channel, rocks, growth, props), (), ())
 };
 
 }

@@ -2,7 +2,7 @@
 
 #include "bake/level/LevelDraft.h"
 #include "bake/scenery/Landscape.h"
-#include "framework/geometry/Triangulator.h"
+#include "framework/geometry/UtilsLines.h"
 
 namespace Bake {
 
@@ -12,6 +12,7 @@ namespace {
 
 using Line = std::vector<Vec2>;
 using Growth = DecorationSet::Growth;
+using Prop = DecorationSet::Prop;
 
 /// Long shapes are cut into pieces this tall, which stream and are culled one by one.
 constexpr float kPieceHeight = 6.0f;
@@ -19,8 +20,18 @@ constexpr float kPieceHeight = 6.0f;
 constexpr float kTuck = 0.06f;
 /// Growth on the walls keeps this far from all that the level places, so that it hides nothing that matters.
 constexpr float kClearance = 0.7f;
+constexpr float kPropClearance = 1.3f;
+constexpr float kLowestProp = 1.5f;
 /// Things hang from this far below the tip of a ledge.
 constexpr float kHangingDrop = 0.25f;
+/// A floating wall has shorter and lower patches than the side walls, and none inside a tunnel.
+constexpr float kFringeScale = 0.6f;
+constexpr float kFringeStep = 0.15f;
+constexpr float kFringeClearance = 1.0f;
+constexpr Vec2 kFringeHeight(0.34f, 0.5f);
+constexpr float kSkyMargin = 0.3f;
+constexpr Vec2 kDividerSize(24.0f, 4.0f);
+constexpr float kDividerRise = 0.3f;
 constexpr std::string_view kChannelGroup = "Decoration3";
 constexpr std::string_view kChannelLayer = "Backdrop";
 
@@ -35,16 +46,51 @@ public:
         DressSide(Side::Right);
         if (_set.channel.y > 0.0f) AddChannel();
         if (_set.rocks.radius.y > 0.0f) AddRocks();
+        for (const Prop& prop : _set.props) Scatter(prop);
+    }
+
+    /// Fringes an anticlockwise outline with the first growth of the walls, in their colour.
+    void GrowOnFloatingWall(const Line& outline) {
+        const auto growth = std::ranges::find(_set.growth, DecorationSet::kWalls, &Growth::on);
+        if (growth == _set.growth.end()) return;
+        const float length = UtilsLines::GetPolylineDistance(outline);
+        for (float along = _land.Pick(growth->gap) * kFringeScale; along < length;) {
+            const float end = std::min(length, along + _land.Pick(growth->length) * kFringeScale);
+            Line line;
+            for (; along < end; along += kFringeStep)
+                line.push_back(UtilsLines::SamplePolyline(outline, along / length, length));
+            along += _land.Pick(growth->gap) * kFringeScale;
+            if (line.size() < 2 || !IsClear(line, kFringeClearance)) continue;
+            Placement& patch = _level.Add(growth->kind);
+            patch.SetLine(Sunk(line, 0.5f * growth->sink));
+            patch.fields["_layer"] = "FoliageFront2";
+            patch.tuning["_sizeRange"] = {kFringeHeight.x, kFringeHeight.y};
+        }
+    }
+
+    /// For a band above the first: the camera's background is the first theme's, so it needs its own, and a divider
+    /// over the seam.
+    void CoverThemeBelow() {
+        const Shaft& shaft = _land.shaft;
+        const float left = std::ranges::min(shaft.knots(Side::Left)) - kSkyMargin;
+        const float right = std::ranges::max(shaft.knots(Side::Right)) + kSkyMargin;
+        _level.Add("Sky", 0.5f * Vec2(left + right, _land.bottom + _land.top)).scale = {right - left,
+                                                                                        _land.top - _land.bottom};
+        Placement& divider = _level.Add("ThemeDivider", {shaft.CentreX(_land.bottom), _land.bottom + kDividerRise});
+        divider.scale = kDividerSize;
+        divider.fields["_themeColor2"] = "FoliageBack3";
     }
 
 private:
     void DressSide(Side side) {
         std::vector<Face> faces{_land.Wall(side)};
         GrowOnFace(faces.back(), DecorationSet::kWalls);
+        _faces.emplace_back(DecorationSet::kWalls, faces.back());
         for (const DecorationSet::Bank& bank : _set.banks) {
             Face face = _land.Bank(side, bank);
             AddStrip(face, bank.group, bank.group, [&](Vec2 point) { return HiddenX(faces, point); });
             GrowOnFace(face, bank.group);
+            _faces.emplace_back(bank.group, face);
             faces.push_back(std::move(face));
         }
     }
@@ -75,12 +121,9 @@ private:
         for (float y = _land.bottom + _land.Pick(_set.rocks.gap); y < _land.top; y += _land.Pick(_set.rocks.gap)) {
             side = side == Side::Left ? Side::Right : Side::Left;
             const Line outline = _land.Rock(y, side, _set.rocks);
-            std::vector<Vec3> corners;
-            for (const Vec2& point : outline) corners.emplace_back(point, 0.0f);
-            std::vector<int> triangles;
-            Triangulator::Triangulate(corners, triangles);
-            AddShape(outline, triangles, DecorationSet::kRocks, DecorationSet::kRocks);
+            AddShape(outline, {}, DecorationSet::kRocks, DecorationSet::kRocks);
             GrowOnRock(outline);
+            _rocks.push_back(outline);
         }
     }
 
@@ -103,19 +146,14 @@ private:
 
     void AddShape(const Line& outline, const std::vector<int>& triangles, std::string_view group,
                   std::string_view layer) {
-        constexpr double kPrecision = 1000.0;
-        const auto rounded = [](float value) { return std::round(value * kPrecision) / kPrecision; };
         Placement& shape = _level.Add("Silhouette");
-        shape.SetLine(outline);
-        for (const Vec2& point : std::exchange(shape.points, {}))
-            shape.tuning["_vertices"].push_back({rounded(point.x), rounded(point.y), 0});
-        shape.tuning["_triangles"] = triangles;
+        shape.SetShape(outline, triangles);
         shape.fields = {{"_overrideTheme", group}, {"_overrideLayer", layer}};
     }
 
     void GrowOnFace(const Face& face, std::string_view name) {
         for (const Growth& growth : _set.growth) {
-            if (growth.on != name) continue;
+            if (growth.on != name || (growth.marking && _level.ThemeAt(_land.bottom) != _level.theme)) continue;
             if (growth.hanging) {
                 for (const float ledge : face.ledges) HangUnderLedge(growth, face, ledge - kHangingDrop);
                 continue;
@@ -153,6 +191,56 @@ private:
         }
     }
 
+    void Scatter(const Prop& prop) {
+        if (prop.on == DecorationSet::kRocks) {
+            for (const Line& rock : _rocks) Stand(prop, rock[rock.size() / 4] - Vec2(0.0f, prop.sink), 0.0f);
+        }
+        for (const auto& [name, face] : _faces) {
+            if (name != prop.on) continue;
+            for (float y = _land.bottom + _land.random.Range(1.0f, prop.gap.y); y < _land.top - 1.0f;
+                 y += _land.Pick(prop.gap)) {
+                const Vec2 foot(face.XAt(y) - Inward(face.side) * prop.sink, y);
+                if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) || !IsClear({foot}, kPropClearance))
+                    continue;
+                if (prop.sag > 0.0f) {
+                    Drape(prop, foot, face.side);
+                } else {
+                    Stand(prop, foot, -Inward(face.side) * _land.Pick(prop.lean));
+                }
+            }
+        }
+    }
+
+    void Stand(const Prop& prop, Vec2 foot, float rotation) {
+        if (_land.random.Value() > prop.chance) return;
+        Placement& placement = _level.Add(prop.kind, foot);
+        placement.rotation = rotation;
+        placement.scale = Vec2(_land.Pick(prop.size));
+        placement.fields = prop.fields;
+        if (prop.type > 0) placement.fields["_type"] = prop.type;
+        if (prop.mirrored) placement.fields["_flipX"] = rotation < 0.0f;
+        if (prop.drop.y > 0.0f) {
+            placement.scale.y = _land.Pick(prop.drop);
+            placement.position.y -= 0.5f * placement.scale.y;
+        }
+    }
+
+    /// From the right wall to the left one, sagging between them.
+    void Drape(const Prop& prop, Vec2 foot, Side side) {
+        constexpr int kSteps = 24;
+        if (side != Side::Right || _land.random.Value() > prop.chance) return;
+        const Vec2 start = _land.shaft.Point(Side::Right, foot.y, -prop.sink);
+        const Vec2 end = _land.shaft.Point(Side::Left, foot.y + prop.sag * _land.random.Range(-1.0f, 1.0f), -prop.sink);
+        Line line;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float across = static_cast<float>(i) / kSteps;
+            line.push_back(glm::mix(start, end, across) - Vec2(0.0f, prop.sag * 4.0f * across * (1.0f - across)));
+        }
+        Placement& vine = _level.Add(prop.kind);
+        vine.SetLine(line);
+        vine.fields = prop.fields;
+    }
+
     /// Moved to its left, away from the side on which blades grow.
     static Line Sunk(const Line& line, float depth) {
         Line sunk;
@@ -163,10 +251,10 @@ private:
         return sunk;
     }
 
-    bool IsClear(const Line& line) const {
+    bool IsClear(const Line& line, float clearance = kClearance) const {
         return std::ranges::none_of(line, [&](const Vec2& point) {
             return std::ranges::any_of(_keepClear,
-                                       [&](const Vec2& other) { return glm::distance(point, other) < kClearance; });
+                                       [&](const Vec2& other) { return glm::distance(point, other) < clearance; });
         });
     }
 
@@ -184,18 +272,35 @@ private:
     const DecorationSet& _set;
     const Line& _keepClear;
     Landscape _land;
+    std::vector<std::pair<std::string_view, Face>> _faces;  ///< With what props call them.
+    std::vector<Line> _rocks;
 };
 
-/// Where the level's own placements are, leaving out those as large as the walls.
+/// Where the level's own placements are, leaving out the walls.
 Line PlacedPoints(const LevelDraft& level) {
     Line points;
     for (const Placement& placement : level.placements) {
-        if (placement.bounds) continue;
-        const Affine toLevel = Affine::From(placement.position, placement.rotation, placement.scale);
+        if (placement.bounds || placement.kind == "FloatingWall") continue;
         if (placement.points.empty()) points.push_back(placement.position);
-        for (const Vec2& point : placement.points) points.push_back(toLevel.Point(point));
+        std::ranges::copy(placement.LineInLevel(), std::back_inserter(points));
     }
     return points;
+}
+
+/// In the level's space, and closed.
+std::vector<Line> FloatingWalls(const LevelDraft& level) {
+    std::vector<Line> outlines;
+    for (const Placement& placement : level.placements) {
+        if (placement.kind != "FloatingWall" || !placement.tuning.contains("_vertices")) continue;
+        const Affine toLevel = Affine::From(placement.position, placement.rotation, placement.scale);
+        Line outline;
+        for (const Json& vertex : placement.tuning["_vertices"])
+            outline.push_back(toLevel.Point({vertex.at(0).get<float>(), vertex.at(1).get<float>()}));
+        if (outline.empty()) continue;
+        outline.push_back(outline.front());
+        outlines.push_back(std::move(outline));
+    }
+    return outlines;
 }
 
 /// Surrounds the shaft with the scenery of its themes: banks, rocks and what grows on them.
@@ -207,6 +312,7 @@ void Dress(LevelDraft& level, Baker& baker) {
 
     const std::map<std::string, DecorationSet> sets = DecorationSet::ReadAll(baker);
     const Line keepClear = PlacedPoints(level);
+    const std::vector<Line> floatingWalls = FloatingWalls(level);
     std::vector<float> borders{level.shaft->bottom(), level.shaft->top()};
     for (const LevelDraft::Band& band : level.bands) borders.push_back(Clamp(band.y, borders[0], borders[1]));
     std::ranges::sort(borders);
@@ -217,7 +323,12 @@ void Dress(LevelDraft& level, Baker& baker) {
         const auto set = theme ? sets.find(theme->data.value("_decorationSet", "")) : sets.end();
         if (set == sets.end()) continue;
         const RandomGenerator random(level.SeedFor(fmt::format("scenery {} {}", i, wish.value_or(0).dump())));
-        Dresser(level, set->second, keepClear, {*level.shaft, borders[i - 1], borders[i], random}).Dress();
+        Dresser dresser(level, set->second, keepClear, {*level.shaft, borders[i - 1], borders[i], random});
+        dresser.Dress();
+        if (i > 1) dresser.CoverThemeBelow();
+        for (const Line& wall : floatingWalls) {
+            if (wall.front().y >= borders[i - 1] && wall.front().y < borders[i]) dresser.GrowOnFloatingWall(wall);
+        }
     }
 }
 
