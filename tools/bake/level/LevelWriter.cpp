@@ -108,7 +108,7 @@ private:
             if (type == raiser) _data[flag] = true;
         }
         const float y = placement.position.y;
-        if (dynamic_cast<const IGrabbable*>(&element) && y > _highestHold) {
+        if (dynamic_cast<const IGrabbable*>(&element) && type != "ChaserGrabbable" && y > _highestHold) {
             _highestHold = y;
             _data["_highestGrabbable"] = record.id();
         }

@@ -57,7 +57,9 @@ std::optional<Kind> ListedKind(const AbstractElement* element) {
 }
 
 IGrabbable* OpenHoldOf(Engine::Collider& collider) {
-    auto* hold = collider.IsTrigger() ? collider.object().GetComponentInParent<IGrabbable>() : nullptr;
+    const bool forPlayer =
+        collider.IsTrigger() && collider.object().layer() != Engine::Layers::FromName("CreatureOnly");
+    auto* hold = forPlayer ? collider.object().GetComponentInParent<IGrabbable>() : nullptr;
     const auto* toggle = dynamic_cast<const Pelmo::Game::Elements::ToggleGrabbable*>(hold);
     return toggle && !toggle->IsOn() ? nullptr : hold;
 }
