@@ -4,6 +4,7 @@
 #include "drive/LiveLevel.h"
 #include "drive/route/Proposer.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/scene/Scene.h"
 #include "game/GameEngine.h"
 #include "game/GameInput.h"
@@ -64,6 +65,8 @@ Climber::Climber(Driver& driver, const Hints& hints)
 
 Moment Climber::Freeze() {
     if (_driver.options().workerCount > 0) throw Engine::Error("a game with workers cannot be copied");
+    // A copy made in the middle of a save would keep the writer's locks for ever.
+    Engine::DeviceServices::instance().preferences().Flush();
     Engine::Component* grass = Engine::Scenes::instance().FindComponent<Pelmo::Game::GrassRenderer>();
     return Moment([this, grass](const Trial& trial) {
         _driver.EventFrame.Clear();

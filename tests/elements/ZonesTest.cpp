@@ -1,0 +1,52 @@
+#include "audio/GameAmbienceController.h"
+#include "audio/GameAudioController.h"
+#include "engine/graphics/Camera.h"
+#include "game/GameEngine.h"
+#include "game/camera/CameraController.h"
+#include "game/player/Player.h"
+#include "support/Scenario.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+class ZonesTest : public Scenario {
+protected:
+    float SettledZoom() {
+        StepSeconds(3.0);
+        return engine().cameraController()->managedCamera()->orthographicSize();
+    }
+    static float Foliage() { return Audio::GameAmbienceController::instance()->FoliageBlend(); }
+};
+
+TEST_F(ZonesTest, AZoneFramesItsCavernAndGivesTheCameraBackWhileSwitchesFadeItsSound) {
+    StartLevelAt("practice-zones", "hold2");
+    JumpTo("hold3");
+    EXPECT_GT(Audio::GameAudioController::instance()->GetLastPlayTime("Rustle"), 0.0);
+    const float outside = SettledZoom();
+    JumpTo("hold4");
+    EXPECT_NEAR(SettledZoom(), 7.5f, 0.01f);
+    EXPECT_EQ(Foliage(), 1.0f);
+    JumpTo("hold5");
+    JumpTo("hold6");
+    EXPECT_NEAR(SettledZoom(), outside, 0.01f);
+    EXPECT_EQ(Foliage(), 0.0f);
+}
+
+TEST_F(ZonesTest, AHoldHasItsOwnFramingAndStripsBlendAlongTheirLines) {
+    StartLevelAt("practice-zones", "hold7");
+    JumpTo("lookout");
+    EXPECT_NEAR(SettledZoom(), 7.0f, 0.01f);
+    JumpTo("upper1");
+    EXPECT_NEAR(SettledZoom(), 5.5f, 0.01f);
+    JumpTo("upper2");
+    JumpTo("upper3");
+    EXPECT_NEAR(SettledZoom(), 6.0f, 0.1f);
+    JumpTo("upper4");
+    JumpTo("upper5");
+    JumpTo("upper6");
+    EXPECT_NEAR(SettledZoom(), 6.5f, 0.1f);
+    EXPECT_NEAR(Foliage(), 0.45f, 0.1f);
+}
+
+}
+}
