@@ -14,6 +14,7 @@ namespace Pelmo::Game::Elements {
 namespace {
 
 constexpr float kHideFadeTime = 0.25f;
+constexpr float kBlinkStagger = 0.7f;  ///< So that neighbours do not blink together.
 
 }
 
@@ -39,7 +40,7 @@ bool AbstractCollectableElement::IsInChallenge() const {
 void AbstractCollectableElement::PlayCreature(Engine::SkeletonAnimation& rig) const {
     rig.ClearState();
     rig.SetAnimation(0, fmt::format("collect{}", _collectableID + 1), true);
-    rig.SetAnimation(1, "blink", true);
+    rig.SetAnimation(1, "blink", true).trackTime = kBlinkStagger * static_cast<float>(_collectableID);
 }
 
 void AbstractCollectableElement::PlaceParticles(const Level::LevelTheme& theme, const Engine::Transform& creature) {

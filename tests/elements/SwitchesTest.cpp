@@ -1,0 +1,149 @@
+#include "elements/switches/DoorElement.h"
+#include "elements/switches/MultiTargetElement.h"
+#include "elements/switches/SwitchElement.h"
+#include "engine/data/Codec.h"
+#include "engine/graphics/LineRenderer.h"
+#include "game/GameEngine.h"
+#include "game/level/LevelSpawner.h"
+#include "game/level/SpawnSettings.h"
+#include "game/player/Player.h"
+#include "support/Scenario.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using namespace Game::Elements;
+using Engine::Vec2;
+
+class SwitchesTest : public Scenario {
+protected:
+    bool IsOpen(const char* door) const { return Element<DoorElement>(door).IsOpen(); }
+    SwitchElement& orb(const char* name) const { return Element<SwitchElement>(name); }
+
+    /// How far the door's front vine is from where it lies when shut.
+    float Withdrawn(const char* door) const {
+        const auto* vine = Element<DoorElement>(door).transform().Find("DoorFromBothSides/Left3");
+        return vine->localPosition().y - 3.3f;
+    }
+
+    void Override(Game::AbstractElement& element, const Game::Level::DynamicField& field) {
+        element.SetDynamicField(field);
+        element.Spawn(element.settings()->configuration(), &engine());
+    }
+
+    /// The switch lies on the way from the first hold to the second.
+    void OpenTheGate() {
+        StartLevelAt("practice-switches", "hold1");
+        JumpTo("hold2");
+        ASSERT_TRUE(IsOpen("gate"));
+    }
+};
+
+TEST_F(SwitchesTest, ADoorBlocksUntilItsSwitchIsTouchedWhichFiresOnce) {
+    StartLevelAt("practice-switches", "hold2");
+    Sling(90.0f, 1.0f);
+    for (int frame = 0; frame < 50; ++frame) {
+        Step();
+        ASSERT_LT(player().position().y, PlaceOf("gate").y);
+    }
+
+    OpenTheGate();
+    StepSeconds(0.8);
+    EXPECT_GT(Withdrawn("gate"), 2.5f);
+    EXPECT_EQ(orb("switch").vineDelta(), 0.0f);
+    SlingAt(PlaceOf("switch"), 0.15f);
+    WaitUntil([&] { return glm::distance(player().position(), PlaceOf("switch")) < 0.3f; }, 2.0);
+    EXPECT_TRUE(IsOpen("gate"));
+}
+
+TEST_F(SwitchesTest, AToggleWorksBothDoorsOfItsRelayAtEveryTouch) {
+    StartLevelAt("practice-switches", "checkpoint");
+    JumpTo("hold4");
+    StepSeconds(0.8);
+    EXPECT_TRUE(IsOpen("ahead"));
+    EXPECT_FALSE(IsOpen("behind"));
+
+    SlingAt(PlaceOf("toggle"), 0.15f);
+    WaitUntil([&] { return !orb("toggle").IsTriggered(); }, 2.0);
+    EXPECT_FALSE(IsOpen("ahead"));
+    EXPECT_TRUE(IsOpen("behind"));
+    Step(2);
+    EXPECT_GT(Withdrawn("ahead"), 2.0f) << "it closes by degrees";
+    StepSeconds(0.9);
+    EXPECT_NEAR(Withdrawn("ahead"), 0.0f, 0.01f);
+    EXPECT_EQ(orb("toggle").vineDelta(), 1.0f);
+}
+
+TEST_F(SwitchesTest, WhoeverFallsOnASlantedDoorSlidesToItsHold) {
+    StartLevelAt("practice-switches", "checkpoint");
+    JumpTo("hold4");
+    Sling(-106.0f, 0.9f);
+    WaitUntil([&] { return player().CanJump(); }, 10.0);
+    EXPECT_LT(glm::distance(player().position(), PlaceOf("catch")), 0.7f);
+}
+
+TEST_F(SwitchesTest, StatesOutliveStreamingAndComeBackFromACheckpointAndAStoredRun) {
+    OpenTheGate();
+    engine().spawner()->Spawn(100.0f);
+    Step();
+    EXPECT_GT(Withdrawn("gate"), 2.5f);
+    for (const char* hold : {"hold3", "checkpoint", "hold4"}) JumpTo(hold);
+    ASSERT_TRUE(IsOpen("ahead"));
+    const std::string stored = Engine::ToJson(engine().CaptureState());
+    for (const char* type : {"SwitchElement+SwitchState", "DoorElement+DoorState", "TargetElement+MultiTargetState"})
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, type, stored);
+
+    const auto states = [&] {
+        return std::tuple(orb("switch").IsTriggered(), IsOpen("gate"), orb("toggle").IsTriggered(), IsOpen("ahead"),
+                          IsOpen("behind"));
+    };
+    engine().ResetEngine(false, true);
+    EXPECT_EQ(states(), std::tuple(true, true, false, false, true));
+    StartLevel("practice-switches");
+    engine().RestoreState(Engine::FromJson<Game::GameEngineState>(stored));
+    EXPECT_EQ(states(), std::tuple(true, true, false, false, true));
+}
+
+TEST_F(SwitchesTest, AResetThatKeepsThemSpawnedStillPutsThemBack) {
+    OpenTheGate();
+    engine().ResetEngine(true, false);
+    StepSeconds(1.0);
+    EXPECT_FALSE(IsOpen("gate"));
+    EXPECT_NEAR(Withdrawn("gate"), 0.0f, 0.01f);
+    EXPECT_EQ(orb("switch").vineDelta(), 1.0f);
+}
+
+TEST_F(SwitchesTest, AVineLeadsToTheDoorWhichStaysForAsLongAsItsSwitch) {
+    StartLevelAt("practice-switches", "hold1");
+    const auto& vine = orb("switch").transform().Find("Vine2")->RequireComponent<Engine::LineRenderer>();
+    EXPECT_NEAR(vine.transform().TransformPoint(vine.positions().front()).y, PlaceOf("gate").y, 0.01f);
+    EXPECT_LT(glm::length(Vec2(vine.positions().back())), 0.35f);
+    EXPECT_FALSE(Element<DoorElement>("gate").CanRemove());
+}
+
+TEST_F(SwitchesTest, ASwitchWithNothingToWorkIgnoresTouches) {
+    StartLevelAt("practice-switches", "hold1");
+    Override(orb("switch"), {.name = "_triggerTarget", .stringValue = Element<Game::AbstractElement>("hold1").id()});
+    JumpTo("hold2");
+    EXPECT_FALSE(orb("switch").IsTriggered());
+}
+
+TEST_F(SwitchesTest, ARelayThatLeadsBackToItselfFiresOnce) {
+    StartLevelAt("practice-switches", "checkpoint");
+    auto& relay = Element<MultiTargetElement>("relay");
+    Override(relay, {.name = "_triggerTarget2", .stringValue = relay.id()});
+    JumpTo("hold4");
+    EXPECT_TRUE(IsOpen("ahead"));
+    EXPECT_EQ(relay.GetState().ToJson(), R"({"triggered":true})");
+}
+
+TEST_F(SwitchesTest, ADoorOfAnUnknownTypeIsReportedAndStillWorks) {
+    StartLevelAt("practice-switches", "hold1");
+    Override(Element<DoorElement>("gate"), {.name = "_type", .value = 7.0f});
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    JumpTo("hold2");
+    EXPECT_TRUE(IsOpen("gate"));
+}
+
+}
+}
