@@ -3,6 +3,7 @@
 #include "elements/pickups/HiddenCollectableElement.h"
 #include "elements/scenery/CreditsElement.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/data/Codec.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
@@ -84,6 +85,24 @@ TEST_F(CollectableTest, AnUnconfirmedTouchIsUndoneByEitherKindOfReset) {
         EXPECT_FALSE(engine().IsCollectPending(seed().id()));
         EXPECT_FALSE(progress().IsCollected(seed().id()));
     }
+}
+
+TEST_F(CollectableTest, ACheckpointAndAStoredRunKeepOnlyWhatWasTakenBeforeThem) {
+    // Without saved progress, so that the snapshot alone has to remember.
+    StartLevelAt("practice-pickups", "hold2");
+    JumpTo("checkpoint");
+    Sling(82.0f, 0.8f);
+    WaitUntil([&] { return flower().IsCollected(); }, 2.0);
+    const std::string stored = Engine::ToJson(engine().CaptureState());
+
+    const auto states = [&] {
+        return std::tuple(Element<CoinCollectableElement>("seed2").IsCollected(), flower().IsOpen());
+    };
+    engine().ResetEngine(false, true);
+    EXPECT_EQ(states(), std::tuple(true, false));
+    StartLevel("practice-pickups");
+    engine().RestoreState(Engine::FromJson<Game::GameEngineState>(stored));
+    EXPECT_EQ(states(), std::tuple(true, false));
 }
 
 TEST_F(CollectableTest, ExistsOnlyInTheDefaultChallenge) {
@@ -184,6 +203,17 @@ TEST_F(TokenTest, StaysTakenThroughStreamingAndIsWholeAfterARestart) {
     Step(2);
     EXPECT_FALSE(token().IsCollected());
     EXPECT_TRUE(token().RequireComponent<Engine::Collider>().enabled());
+}
+
+TEST_F(TokenTest, OneTakenAtAStoredCheckpointReturnsAMomentAfterResuming) {
+    TakeToken();
+    engine().SetCheckpoint(Element<Game::AbstractElement>("checkpoint"));
+    const std::string stored = Engine::ToJson(engine().CaptureState());
+    StartLevel("practice-tokens");
+    engine().RestoreState(Engine::FromJson<Game::GameEngineState>(stored));
+    Step(6);
+    EXPECT_TRUE(token().IsCollected());
+    WaitUntil([&] { return !token().IsCollected(); }, 0.25);
 }
 
 using CreditsTest = Scenario;
