@@ -41,6 +41,7 @@ public:
 
     float ChaserBlend() const { return _stateCrossFade; }
     void SetChaserBlend(float blend) { _stateCrossFade = blend; }
+    void ToggleChaser(bool enabled) { _chaserActive = enabled; }
 
 private:
     void OnUpdate() override;
@@ -78,6 +79,7 @@ private:
     float _stateCrossFade = 0;
     float _stateDefaultVolume = 1;
     Engine::Tween _stateTween;
+    bool _chaserActive = false;
 
     PooledSource _sourceFoliage;
     bool _foliageActive = false;

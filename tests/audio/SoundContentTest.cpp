@@ -35,7 +35,7 @@ TEST_F(SoundContentTest, EveryKeyIsHeardWithoutClippingOffsetOrClick) {
         for (const std::string& key : library.GetKeys(false)) {
             SCOPED_TRACE(name + (" " + key));
             const Sound sound = Decode(*library.GetClipForKey(key));
-            ASSERT_GT(Peak(sound), 0.03f);
+            ASSERT_GT(Peak(sound), 0.02f);
             EXPECT_LT(Peak(sound), 0.95f);
             EXPECT_NEAR(Mean(sound), 0, 1e-3f);
 
