@@ -1,17 +1,15 @@
 #include "elements/creatures/BobbitElement.h"
-#include "engine/physics/Collider.h"
 #include "game/GameEngine.h"
 #include "game/player/Player.h"
 #include "model/SocialController.h"
-#include "support/GameScenario.h"
+#include "support/Scenario.h"
 
 namespace Pelmo::Tests {
 namespace {
 
 using Engine::Vec2;
-using Game::ChallengeType;
 
-class FeatsTest : public GameScenario {
+class FeatsTest : public Scenario {
 protected:
     /// Starts a level afresh, with nothing earned.
     void Begin(const std::string& level, const std::string& spawnAt = {}) {
@@ -72,6 +70,22 @@ TEST_F(FeatsTest, DodgeBulletNeedsTheBallCloseBy) {
         if (IsOn("hold2")) outcomes.insert(Earned("dodgeBullet"));
     }
     EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST_F(FeatsTest, PerfectLandingNeedsARest) {
+    Begin("practice-feats", "hold4");
+    SlingAt({-2.2f, 14.6f}, 1.2f);
+    WaitUntil([&] { return player().position().y < 14.8f; });
+    EXPECT_FALSE(Earned("perfectLanding"));
+    WaitUntil([&] { return Earned("perfectLanding"); }, 20.0);
+}
+
+TEST_F(FeatsTest, OutrunChaserNeedsALongLeadOverOneThatHunts) {
+    Begin("practice-feats", "hold4");
+    for (const char* hold : {"hold5", "hold6", "hold7"}) JumpTo(hold);
+    EXPECT_FALSE(Earned("outrunChaser"));
+    JumpTo("hold8");
+    EXPECT_TRUE(Earned("outrunChaser"));
 }
 
 TEST_F(FeatsTest, BobbitChickenNeedsTheJawsClose) {
