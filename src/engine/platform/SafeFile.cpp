@@ -132,6 +132,8 @@ FolderLock::FolderLock(const fs::path& folder) {
 }
 
 FolderLock::~FolderLock() {
+    // Closing alone would leave the lock with any process that was forked meanwhile.
+    flock(_descriptor, LOCK_UN);
     close(_descriptor);
 }
 

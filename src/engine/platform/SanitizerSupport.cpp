@@ -6,4 +6,9 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
+/// SDL leaves a buffer of its desktop connection behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 #endif
