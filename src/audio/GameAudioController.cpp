@@ -128,7 +128,7 @@ Vec2 GameAudioController::GetCameraPosition() const {
 
 void GameAudioController::WallHit(float impact, const Engine::SceneObject* hit) {
     const double since = Time::time() - _lastWallTime;
-    if (!_library || impact <= kAudibleImpact || _wallBlockCount > 0 || since <= kWallSilence) return;
+    if (!_library || impact <= kAudibleImpact || AreWallsBlocked() || since <= kWallSilence) return;
     if (since <= kSameWallSilence && impact - _lastWallImpact <= kAudibleImpact && hit == _lastWallHit.get()) return;
 
     const float volume = Lerp(kSoftImpactVolume, 1.0f, Engine::InverseLerp(kSoftImpact, kHardImpact, impact));

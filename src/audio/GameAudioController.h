@@ -55,6 +55,7 @@ public:
     /// No wall is heard while more blocks than unblocks have been asked for.
     void BlockWalls() { ++_wallBlockCount; }
     void UnblockWalls() { _wallBlockCount = std::max(0, _wallBlockCount - 1); }
+    bool AreWallsBlocked() const { return _wallBlockCount > 0; }
 
     /// Steers the loop that is heard while the player aims.
     void SetPull(float pullAmount, bool isSoftAttached, bool isDoubleJump);

@@ -151,6 +151,8 @@ TEST_F(LevelBaking, NamesEachMistakeAndItsPlace) {
         {R"({"kind": "Seed", "name": "s", "at": [[0, 0], [0, 1], [0, 2], [0, 3], [0, 4], [0, 5], [0, 6], [0, 7],
              [0, 8], [0, 9], [0, 10]]})",
          "at most 10 collectables"},
+        {R"({"kind": "Tunnel", "line": [[0, 0], [0, 4]]})", "the level has no shaft"},
+        {R"({"kind": "FloatingWall", "line": [[0, 0], [0, 4]]})", "an outline that encloses something"},
         {crowd + "]}", "1024 placements"},
     };
     for (const auto& [entries, expected] : placements) {

@@ -153,6 +153,12 @@ void LevelSelectEngine::ClearSelected() {
     EventChallengeSelected(-1, -1, false, false);
 }
 
+float LevelSelectEngine::ScreenOffsetOf(int index, bool isBonusLevel) const {
+    const Engine::Camera& camera = *_camera->managedCamera();
+    const Engine::Vec2 node = NodeAt(index, isBonusLevel).transform().position();
+    return camera.WorldToScreenPoint(node).x - camera.WorldToScreenPoint(Engine::Vec2(0.0f)).x;
+}
+
 float LevelSelectEngine::RevealChallenges(int index, bool isBonusLevel, float delay) {
     auto* node = dynamic_cast<LevelElement*>(_spawner->GetElementForSettings(NodeAt(index, isBonusLevel), false));
     return node ? node->TransitionToComplete(delay) : 0.0f;

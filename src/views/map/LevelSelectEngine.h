@@ -47,6 +47,8 @@ public:
     void SnapToY(float y);
     void SetSelected(int index, bool isBonusLevel);
     void ClearSelected();
+    /// How many pixels to the right of the screen's middle a node is.
+    float ScreenOffsetOf(int index, bool isBonusLevel) const;
     /// While locked it ignores the finger.
     void ToggleLock(bool locked) { _locked = locked; }
 

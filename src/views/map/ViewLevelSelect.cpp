@@ -191,7 +191,8 @@ void ViewLevelSelect::HandleChallengeSelected(int levelIndex, int challengeIndex
     CloseOverlay<OverlayChallengePanel>();
     if (levelIndex < 0) return;
     const LevelVO* level = DataController::instance()->GetLevelAt(levelIndex, isBonusLevel);
-    OpenOverlay<OverlayChallengePanel>(LevelSelectedVO{level, levelIndex, challengeIndex, force});
+    const float nodeOffset = _levelSelectEngine->ScreenOffsetOf(levelIndex, isBonusLevel);
+    OpenOverlay<OverlayChallengePanel>(LevelSelectedVO{level, levelIndex, challengeIndex, force, nodeOffset});
 }
 
 void ViewLevelSelect::HandleBack() {

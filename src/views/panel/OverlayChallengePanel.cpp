@@ -3,6 +3,7 @@
 #include "audio/SFXController.h"
 #include "engine/data/Register.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "model/AnalyticsController.h"
 #include "model/DataController.h"
 #include "model/GameProgressController.h"
@@ -33,6 +34,7 @@ void OverlayChallengePanel::OnShowStart(const Kavu::View::ViewData& data) {
     const auto& level = *_levelSelected.level;
     const bool force = _levelSelected.forceShow;
     _challenge = &level.challenges().at(_levelSelected.challengeIndex);
+    for (const auto& drip : _drips) drip->setAnchoredX(_levelSelected.nodeOffset / transform().worldScale().x);
 
     float time = kPlayButtonOnlyTime;
     if (&level == Model::DataController::instance()->GetLevelAt(0, false)) {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Image;
+class RectTransform;
 }
 
 namespace Pelmo::Model::Data {
@@ -43,6 +44,7 @@ private:
     Engine::Handle<Components::ComponentChallengePanelSelector> _selector;
     Engine::Handle<Components::ComponentChallengeSocialButtons> _socialButtons;
     Engine::Handle<Engine::Image> _imageFill;
+    std::vector<Engine::Handle<Engine::RectTransform>> _drips;  ///< They point at the level's node.
     Content _contentDefault;
     Content _contentTime;
     Content _contentHard;
@@ -55,8 +57,8 @@ private:
     bool _enteringLevel = false;
 
     BOOST_DESCRIBE_CLASS(OverlayChallengePanel, (Kavu::View::AbstractView), (), (),
-                         (_header, _background, _selector, _socialButtons, _imageFill, _contentDefault, _contentTime,
-                          _contentHard, _contentBonus, _fillAlpha))
+                         (_header, _background, _selector, _socialButtons, _imageFill, _drips, _contentDefault,
+                          _contentTime, _contentHard, _contentBonus, _fillAlpha))
 };
 
 }

@@ -46,7 +46,6 @@ struct DecorationSet {
         std::string kind;
         std::string on;
         bool hanging = false;
-        bool marking = false;
         Engine::Vec2 length{1.0f, 2.0f};
         Engine::Vec2 gap{1.0f, 2.0f};
         float chance = 1.0f;
@@ -54,7 +53,7 @@ struct DecorationSet {
         Engine::Vec2 lean{0.0f};
         std::map<std::string, std::string> fields;
 
-        BOOST_DESCRIBE_CLASS(Growth, (), (kind, on, hanging, marking, length, gap, chance, sink, lean, fields), (), ())
+        BOOST_DESCRIBE_CLASS(Growth, (), (kind, on, hanging, length, gap, chance, sink, lean, fields), (), ())
     };
 
     /// Things that stand alone.

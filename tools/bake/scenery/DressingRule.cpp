@@ -2,6 +2,7 @@
 
 #include "bake/level/LevelDraft.h"
 #include "bake/scenery/Landscape.h"
+#include "bake/scenery/ThemeBand.h"
 #include "framework/geometry/UtilsLines.h"
 
 namespace Bake {
@@ -21,6 +22,8 @@ constexpr float kTuck = 0.06f;
 /// Growth on the walls keeps this far from all that the level places, so that it hides nothing that matters.
 constexpr float kClearance = 0.7f;
 constexpr float kPropClearance = 1.3f;
+/// From the mist between two themes.
+constexpr float kPropMargin = 2.5f;
 constexpr float kLowestProp = 1.5f;
 /// Things hang from this far below the tip of a ledge.
 constexpr float kHangingDrop = 0.25f;
@@ -29,9 +32,6 @@ constexpr float kFringeScale = 0.6f;
 constexpr float kFringeStep = 0.15f;
 constexpr float kFringeClearance = 1.0f;
 constexpr Vec2 kFringeHeight(0.34f, 0.5f);
-constexpr float kSkyMargin = 0.3f;
-constexpr Vec2 kDividerSize(24.0f, 4.0f);
-constexpr float kDividerRise = 0.3f;
 constexpr std::string_view kChannelGroup = "Decoration3";
 constexpr std::string_view kChannelLayer = "Backdrop";
 
@@ -66,19 +66,6 @@ public:
             patch.fields["_layer"] = "FoliageFront2";
             patch.tuning["_sizeRange"] = {kFringeHeight.x, kFringeHeight.y};
         }
-    }
-
-    /// For a band above the first: the camera's background is the first theme's, so it needs its own, and a divider
-    /// over the seam.
-    void CoverThemeBelow() {
-        const Shaft& shaft = _land.shaft;
-        const float left = std::ranges::min(shaft.knots(Side::Left)) - kSkyMargin;
-        const float right = std::ranges::max(shaft.knots(Side::Right)) + kSkyMargin;
-        _level.Add("Sky", 0.5f * Vec2(left + right, _land.bottom + _land.top)).scale = {right - left,
-                                                                                        _land.top - _land.bottom};
-        Placement& divider = _level.Add("ThemeDivider", {shaft.CentreX(_land.bottom), _land.bottom + kDividerRise});
-        divider.scale = kDividerSize;
-        divider.fields["_themeColor2"] = "FoliageBack3";
     }
 
 private:
@@ -153,7 +140,7 @@ private:
 
     void GrowOnFace(const Face& face, std::string_view name) {
         for (const Growth& growth : _set.growth) {
-            if (growth.on != name || (growth.marking && _level.ThemeAt(_land.bottom) != _level.theme)) continue;
+            if (growth.on != name) continue;
             if (growth.hanging) {
                 for (const float ledge : face.ledges) HangUnderLedge(growth, face, ledge - kHangingDrop);
                 continue;
@@ -197,7 +184,7 @@ private:
         }
         for (const auto& [name, face] : _faces) {
             if (name != prop.on) continue;
-            for (float y = _land.bottom + _land.random.Range(1.0f, prop.gap.y); y < _land.top - 1.0f;
+            for (float y = _land.bottom + _land.random.Range(kPropMargin, prop.gap.y); y < _land.top - kPropMargin;
                  y += _land.Pick(prop.gap)) {
                 const Vec2 foot(face.XAt(y) - Inward(face.side) * prop.sink, y);
                 if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) || !IsClear({foot}, kPropClearance))
@@ -323,9 +310,10 @@ void Dress(LevelDraft& level, Baker& baker) {
         const auto set = theme ? sets.find(theme->data.value("_decorationSet", "")) : sets.end();
         if (set == sets.end()) continue;
         const RandomGenerator random(level.SeedFor(fmt::format("scenery {} {}", i, wish.value_or(0).dump())));
-        Dresser dresser(level, set->second, keepClear, {*level.shaft, borders[i - 1], borders[i], random});
+        const Landscape land{*level.shaft, borders[i - 1], borders[i], random};
+        Dresser dresser(level, set->second, keepClear, land);
         dresser.Dress();
-        if (i > 1) dresser.CoverThemeBelow();
+        if (i > 1) CoverThemeBelow(level, land);
         for (const Line& wall : floatingWalls) {
             if (wall.front().y >= borders[i - 1] && wall.front().y < borders[i]) dresser.GrowOnFloatingWall(wall);
         }

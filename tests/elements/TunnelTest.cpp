@@ -1,0 +1,82 @@
+#include "elements/walls/Tunnel.h"
+
+#include "audio/GameAudioController.h"
+#include "engine/physics/Collider.h"
+#include "game/GameEngine.h"
+#include "game/camera/CameraController.h"
+#include "game/player/Player.h"
+#include "support/Scenario.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using Engine::Vec2;
+using namespace Game::Elements;
+
+class TunnelTest : public Scenario {
+protected:
+    bool HasCamera(const TunnelCoverElement& cover) const {
+        return &engine().cameraController()->activeState() == &cover;
+    }
+    static bool AreWallsSilent() { return Audio::GameAudioController::instance()->AreWallsBlocked(); }
+
+    /// The highest that the creature gets within a second.
+    float HighestPoint() {
+        float highest = player().position().y;
+        for (int frame = 0; frame < 60; ++frame, Step()) highest = std::max(highest, player().position().y);
+        return highest;
+    }
+};
+
+TEST_F(TunnelTest, ItFadesAndTakesTheCameraAndSilencesTheWallsOnlyWhileTheCreatureIsInside) {
+    StartLevelAt("practice-tunnels", "hold2");
+    const auto& cover = Element<TunnelCoverElement>("open");
+    const auto expectInside = [&](bool inside) {
+        StepSeconds(0.3);
+        EXPECT_FLOAT_EQ(cover.alpha(), inside ? 0.3f : 1.0f);
+        EXPECT_EQ(HasCamera(cover), inside);
+        EXPECT_EQ(AreWallsSilent(), inside);
+    };
+    expectInside(false);
+    JumpTo("inside1");
+    expectInside(true);
+    JumpTo("inside2");
+    expectInside(true);
+    JumpTo("between");
+    expectInside(false);
+}
+
+TEST_F(TunnelTest, AnExitBlockLetsTheCreatureOutAndNotBackIn) {
+    StartLevelAt("practice-tunnels", "below");
+    JumpTo("within");
+    JumpTo("closing-hold");
+    StepSeconds(0.5);
+    const Vec2 above = PlaceOf("closing-hold");
+    for (const float angle : {-90.0f, 80.0f}) {
+        Sling(angle, 1.0f);
+        for (int frame = 0; frame < 120; ++frame, Step()) ASSERT_GT(player().position().y, above.y - 0.7f) << angle;
+        WaitUntil([&] { return player().CanJump(); });
+    }
+}
+
+TEST_F(TunnelTest, DyingInsideLeavesItClosedAndTheCameraFree) {
+    StartLevelAt("practice-tunnels", "hold2");
+    JumpTo("inside1");
+    player().Kill(engine().object());
+    WaitUntil([&] { return !player().IsDead(); });
+    StepSeconds(0.5);
+    EXPECT_FALSE(engine().cameraController()->activeState().IsBlocking());
+    EXPECT_FALSE(AreWallsSilent());
+    EXPECT_EQ(Element<TunnelCoverElement>("open").alpha(), 1.0f);
+}
+
+TEST_F(TunnelTest, AConcaveFloatingWallIsSolidAndItsHollowIsNot) {
+    StartLevelAt("practice-tunnels", "hold1");
+    SlingAt({-2.4f, 5.5f}, 0.33f);
+    const float highest = HighestPoint();
+    EXPECT_GT(highest, 5.7f) << "it flew into the hollow";
+    EXPECT_LT(highest, 6.2f) << "and met its roof";
+}
+
+}
+}

@@ -1,0 +1,112 @@
+#include "elements/scenery/CaveSpiritElement.h"
+#include "elements/scenery/DandelionElement.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/level/LevelSpawner.h"
+#include "game/level/SpawnSettings.h"
+#include "support/GameScenario.h"
+#include "views/map/LevelSelectEngine.h"
+
+namespace Pelmo::Tests {
+namespace {
+
+using Engine::Vec2;
+
+class MapTest : public GameScenario {
+protected:
+    void SetUp() override {
+        StartWithCompleted(0);
+        Back();
+    }
+
+    static float CameraY() { return Engine::Camera::main()->transform().position2D().y; }
+
+    template <class T>
+    static T& OnMap(std::string_view name) {
+        for (const auto& element : Engine::Scenes::instance().FindComponent<Game::Level::LevelSpawner>()->spawned()) {
+            if (element->settings()->name() == name) return dynamic_cast<T&>(*element);
+        }
+        throw Engine::Error("{} is not spawned", name);
+    }
+
+    /// Just above its foot.
+    void TapOn(const Game::AbstractElement& element) {
+        driver().Tap(Engine::Camera::main()->WorldToViewportPoint(element.transform().TransformPoint({0.0f, 0.5f})));
+        Step();
+    }
+
+    /// Between two heights of the screen in ten frames, leaving the finger down.
+    void Drag(float from, float to) {
+        driver().Down({0.5f, from});
+        for (int frame = 1; frame <= 10; ++frame)
+            driver().Move({0.5f, Engine::Lerp(from, to, static_cast<float>(frame) / 10.0f)});
+    }
+};
+
+TEST_F(MapTest, ItFollowsTheFingerCoastsAfterAFlingAndComesToRest) {
+    const float start = CameraY();
+    Drag(0.8f, 0.3f);
+    const float released = CameraY();
+    EXPECT_NEAR(released - start, 5.7f, 0.7f);
+    driver().RunFrame(0.0);
+    driver().Up();
+    StepSeconds(3.0);
+    const float rest = CameraY();
+    EXPECT_GT(rest, released + 2.0f);
+    Step(10);
+    EXPECT_EQ(CameraY(), rest);
+}
+
+TEST_F(MapTest, BothEndsGiveAndSpringBackAndTheStatisticsAreAtTheTop) {
+    for (const auto& [from, to] : {std::pair(0.1f, 0.9f), std::pair(0.9f, 0.1f)}) {
+        for (int fling = 0; fling < 8; ++fling) {
+            Drag(from, to);
+            driver().Up();
+            StepSeconds(1.5);
+        }
+        const float end = CameraY();
+        if (to > from) EXPECT_NEAR(end, LevelSelect::LevelSelectEngine::kWorldMinY, 0.01f);
+        Drag(from, to);
+        EXPECT_NEAR(std::abs(CameraY() - end), 3.5f, 0.5f) << "of the 9.6 that the finger went";
+        driver().Up();
+        StepSeconds(2.0);
+        EXPECT_NEAR(CameraY(), end, 0.01f);
+    }
+    const auto& statistics = OnMap<Game::AbstractElement>("statistics");
+    EXPECT_NEAR(statistics.transform().position2D().y, CameraY(), 3.0f);
+}
+
+TEST_F(MapTest, ADragOrATapClosesThePanelAndOnlyTheNextTapSelects) {
+    Choose("Level1");
+    ASSERT_TRUE(IsOpen("OverlayChallengePanel"));
+    Drag(0.1f, 0.14f);
+    StepSeconds(0.5);
+    driver().Up();
+    Settle();
+    EXPECT_FALSE(IsOpen("OverlayChallengePanel"));
+
+    for (const bool opens : {true, false, true}) {
+        Choose("Level1");
+        EXPECT_EQ(IsOpen("OverlayChallengePanel"), opens);
+    }
+}
+
+TEST_F(MapTest, TapsWakeItsCreatures) {
+    const auto& dandelion = OnMap<Game::Elements::DandelionElement>("dandelion");
+    const auto& spirit = OnMap<Game::Elements::CaveSpiritElement>("spirit");
+    TapOn(spirit);
+    EXPECT_TRUE(spirit.IsEyeClosed());
+    EXPECT_FALSE(dandelion.IsBurst());
+    StepSeconds(0.4);
+    TapOn(spirit);
+    StepSeconds(0.6);
+    EXPECT_TRUE(spirit.IsEyeClosed()) << "the second tap started the wait over";
+    StepSeconds(0.4);
+    EXPECT_FALSE(spirit.IsEyeClosed());
+
+    TapOn(dandelion);
+    EXPECT_TRUE(dandelion.IsBurst());
+}
+
+}
+}
