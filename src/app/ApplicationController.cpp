@@ -1,5 +1,7 @@
 #include "app/ApplicationController.h"
 
+#include <atomic>
+
 #include "engine/data/Register.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Application.h"
@@ -34,6 +36,20 @@ Engine::Routine RoutineWaitFor() {
     }
 }
 
+/// Starts both loads and waits for the first to succeed. Throws once neither will.
+Engine::Routine RoutineLoadTextsAndAnalytics() {
+    // The analytics service answers on a thread of its own.
+    const auto analyticsAnswered = std::make_shared<std::atomic<bool>>(false);
+    const auto analytics = AnalyticsController::instance();
+    const auto texts = LocalisationController::instance();
+    analytics->Load([analyticsAnswered] { *analyticsAnswered = true; });
+    texts->Load();
+    co_await Engine::Until([&] {
+        return texts->IsLoaded() || analytics->IsLoaded() || (*analyticsAnswered && !texts->failure().empty());
+    });
+    if (!texts->IsLoaded() && !analytics->IsLoaded()) throw Engine::Error("{}", texts->failure());
+}
+
 }
 
 void ApplicationController::OnWake() {
@@ -60,11 +76,7 @@ Engine::Routine ApplicationController::RoutineBootstrap() {
 
 Engine::Routine ApplicationController::RoutineLoadServices() {
     OptionsController::instance()->Apply();
-    AnalyticsController::instance()->Load();
-    LocalisationController::instance()->Load();
-    co_await Engine::Until(
-        [] { return LocalisationController::instance()->IsLoaded() || AnalyticsController::instance()->IsLoaded(); });
-
+    co_await RoutineLoadTextsAndAnalytics();
     co_await RoutineWaitFor<DataController>();
     AssetController::instance()->Load();
     co_await RoutineWaitFor<AssetController>();

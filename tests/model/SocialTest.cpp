@@ -125,6 +125,14 @@ TEST_F(SocialTest, ALeaderboardFetchedAfterARunHoldsItsTimeAndIsCached) {
     EXPECT_THAT(Engine::Application::instance().requests().lastMessage, HasSubstr("Quick as a Drip: 50%"));
 }
 
+TEST_F(SocialTest, SignedInTheGameStillAnnouncesAchievementsItself) {
+    folders.services = root / "services";
+    std::filesystem::create_directory(folders.services);
+    Start();
+    ASSERT_TRUE(Social().IsLoaded());
+    EXPECT_TRUE(Social().ShowAchievementBanner());
+}
+
 TEST_F(SocialTest, SignedOutNothingWaitsAndTheRatingIsStillRequested) {
     Start();
     EXPECT_TRUE(Social().ShowAchievementBanner());

@@ -7,6 +7,7 @@
 #include "audio/SFXController.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/services/AnalyticsLog.h"
 #include "framework/localisation/LocalisationController.h"
 #include "model/OptionsController.h"
 #include "support/InstallFixture.h"
@@ -59,6 +60,18 @@ TEST_F(StartUpTest, ADamagedBundleEndsTheProgramWithTheReason) {
         std::ofstream(folders.data / "ContentBundles" / bundle) << "PK, and no more";
         EXPECT_THAT(FailureOfStartUp(), testing::AllOf(HasSubstr(reason), HasSubstr(bundle)));
     }
+}
+
+TEST_F(StartUpTest, MissingTextsEndTheProgramOnlyWhenTheAnalyticsFailToo) {
+    folders.data = root / "data";
+    fs::copy(Engine::Device::DataFolder("pelmo"), folders.data, fs::copy_options::recursive);
+    fs::remove_all(folders.data / Kavu::Localisation::kFolder);
+    Start("tablet");
+    EXPECT_TRUE(ApplicationController::instance()->IsLoaded());
+    EXPECT_FALSE(TakeErrors().empty());
+
+    fs::create_directories(root / "phone" / Engine::AnalyticsLog::kFileName);
+    EXPECT_THAT(FailureOfStartUp(), HasSubstr("Failed to load keys"));
 }
 
 TEST_F(StartUpTest, OptionsAreStoredAtOnceAndAppliedAtTheNextStart) {

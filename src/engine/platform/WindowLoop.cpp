@@ -51,9 +51,9 @@ void WindowLoop::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: HandleFinger(event); break;
-        case SDL_KEYDOWN: {
+        case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
-            if (event.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) Input::instance().PushBack();
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::instance().PushBack();
             break;
         }
         case SDL_WINDOWEVENT:

@@ -29,6 +29,7 @@ constexpr std::pair<std::string_view, std::string_view> kOtherCodes[] = {
 void LocalisationController::Load() {
     StopAllRoutines();
     _isLoaded = false;
+    _failure.clear();
     _keyToIndexLookup.clear();
     _dataLookup.clear();
     _supportedLanguages.clear();
@@ -36,6 +37,18 @@ void LocalisationController::Load() {
 }
 
 Engine::Routine LocalisationController::RoutineLoad() {
+    try {
+        co_await RoutineReadFiles();
+    } catch (const std::exception& error) {
+        _failure = error.what();
+        throw;
+    }
+    _isLoaded = true;
+    ChooseLanguage();
+    EventLoaded(*this, _currentLanguage);
+}
+
+Engine::Routine LocalisationController::RoutineReadFiles() {
     const std::filesystem::path folder = Engine::Application::instance().folders().data / kFolder;
 
     auto keyRequest = Engine::RequestText(folder, std::string(kKeyFile));
@@ -55,10 +68,6 @@ Engine::Routine LocalisationController::RoutineLoad() {
         if (text.empty()) throw Engine::Error("[LocalisationController] Failed to load: {}", path);
         AddLanguage(Engine::FromJson<LocalisationData>(text, path));
     }
-
-    _isLoaded = true;
-    ChooseLanguage();
-    EventLoaded(*this, _currentLanguage);
 }
 
 void LocalisationController::AddKeys(std::vector<std::string> keys) {

@@ -21,6 +21,8 @@ public:
     /// Takes a few frames. A file that is missing or damaged is logged, and leaves it not loaded.
     void Load();
     bool IsLoaded() const { return _isLoaded; }
+    /// Why the last `Load` has failed; empty when it has not.
+    const std::string& failure() const { return _failure; }
 
     /// Empty until it is set or loading has ended.
     const std::string& currentLanguage() const { return _currentLanguage; }
@@ -47,6 +49,7 @@ public:
 
 private:
     Engine::Routine RoutineLoad();
+    Engine::Routine RoutineReadFiles();
     void AddKeys(std::vector<std::string> keys);
     void AddLanguage(LocalisationData language);
     void ChooseLanguage();
@@ -59,6 +62,7 @@ private:
     std::map<std::string, size_t, std::less<>> _keyToIndexLookup;
     std::map<std::string, LocalisationData, std::less<>> _dataLookup;
     bool _isLoaded = false;
+    std::string _failure;
 
     BOOST_DESCRIBE_CLASS(LocalisationController, (Singleton<LocalisationController>), (), (), (_defaultLanguage))
 };

@@ -32,7 +32,8 @@ public:
     void Synchronize() override;
 
     bool IsAchievementsServiceLoaded() const override;
-    bool HasAchievementBanner() const override { return IsLeaderboardsServiceLoaded(); }
+    /// The device's game services show nothing when an achievement completes.
+    bool HasAchievementBanner() const override { return false; }
     void ReportAchievement(const std::string& achievementID, float progress,
                            std::function<void(bool)> onComplete) override;
     void LoadAchievements(AchievementsAnswer onComplete) override;
