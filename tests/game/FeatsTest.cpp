@@ -2,18 +2,26 @@
 #include "game/GameEngine.h"
 #include "game/player/Player.h"
 #include "model/SocialController.h"
-#include "support/Scenario.h"
+#include "support/GameScenario.h"
 
 namespace Pelmo::Tests {
 namespace {
 
 using Engine::Vec2;
 
-class FeatsTest : public Scenario {
+class FeatsTest : public GameScenario {
 protected:
     /// Starts a level afresh, with nothing earned.
     void Begin(const std::string& level, const std::string& spawnAt = {}) {
         StartLevelAt(level, spawnAt);
+        Listen();
+    }
+    /// Through the map, because only there does a run know its level's id.
+    void BeginChallenge(int level, const std::string& button) {
+        StartWithCompleted(level);
+        Select(fmt::format("Level{}", level));
+        Choose(button);
+        Play();
         Listen();
     }
     void Listen() {
@@ -58,6 +66,24 @@ TEST_F(FeatsTest, LongJumpNeedsFiveUnits) {
     EXPECT_FALSE(Earned("longJump"));
     JumpTo("hold3");
     EXPECT_TRUE(Earned("longJump"));
+}
+
+TEST_F(FeatsTest, TopToBottomIsAFallDownTheRightWallOfTheFirstLevel) {
+    // In Nightmare, because a long fall from a checkpoint kills.
+    BeginChallenge(1, "Nightmare");
+    Climb([this] { return IsOn("top"); });
+    StepSeconds(0.5);
+    Sling(270.0f, 0.5f);
+    Step(5);
+    EXPECT_FALSE(Earned("topToBottom"));
+    WaitUntil([this] { return player().IsInFloor(); });
+    EXPECT_TRUE(Earned("topToBottom"));
+}
+
+TEST_F(FeatsTest, SuperTimeCanBeWonOnItsLevel) {
+    BeginChallenge(3, "TimeTrial");
+    Climb();
+    EXPECT_TRUE(Earned("superTime"));
 }
 
 TEST_F(FeatsTest, DodgeBulletNeedsTheBallCloseBy) {
