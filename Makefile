@@ -2,13 +2,13 @@
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error
-SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 
 # Lets ccache work with the precompiled header.
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: run build test check check-format check-layers check-tidy check-address check-thread format routes bench
-.PHONY: install packages clean
+.PHONY: fuzz install packages clean
 .NOTPARALLEL:
 .PRECIOUS: build/%/build.ninja
 
@@ -47,8 +47,18 @@ routes: build
 		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --routes-dir routes --find-route
 
 bench: build
-	cmake --build build/release --parallel $(JOBS) --target pelmo-bench
+	cmake --build build/release --parallel $(JOBS) --target pelmo-bench pelmo-figures
 	build/release/bin/pelmo-bench
+	build/release/bin/pelmo-figures
+	@xvfb-run -a bench/minimised.sh build/release/bin/pelmo
+
+# Each target for FUZZ_SECONDS, side by side, on the release build's content: make fuzz FUZZ_TARGETS=cloud
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?= preferences progress resume achievements cloud bundle templates assets
+fuzz: build build/fuzz/build.ninja
+	cmake --build build/fuzz --parallel $(JOBS) --target pelmo-fuzz
+	ln -sfn ../release/share build/fuzz/share
+	@printf '%s\n' $(FUZZ_TARGETS) | xargs -P $(JOBS) -L 1 fuzz/run.sh $(FUZZ_SECONDS)
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)

@@ -4,7 +4,7 @@ enable_testing()
 
 pelmo_objects(pelmo-test-support tests/support/*.cpp)
 pelmo_objects(pelmo-test-cases tests/*Test.cpp)
-pelmo_objects(pelmo-benchmarks bench/*.cpp)
+pelmo_objects(pelmo-benchmarks bench/*Bench.cpp bench/Allocations.cpp)
 foreach(target pelmo-test-support pelmo-test-cases pelmo-benchmarks)
     target_include_directories(${target} PUBLIC tests)
 endforeach()
@@ -21,3 +21,8 @@ gtest_discover_tests(pelmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO
 add_executable(pelmo-bench EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/SourceDir.cpp)
 set_target_properties(pelmo-benchmarks PROPERTIES EXCLUDE_FROM_ALL ON)
 target_link_libraries(pelmo-bench PRIVATE ${test_parts} pelmo-benchmarks GTest::gtest benchmark::benchmark_main)
+
+pelmo_objects(pelmo-measurements bench/figures/*.cpp bench/Allocations.cpp)
+target_include_directories(pelmo-measurements PUBLIC bench)
+pelmo_program(pelmo-figures bench/figures/main.cpp pelmo-measurements pelmo-driver)
+set_target_properties(pelmo-measurements pelmo-figures PROPERTIES EXCLUDE_FROM_ALL ON)

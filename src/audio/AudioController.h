@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/Count.h"
 #include "framework/Singleton.h"
 
 namespace Engine {
@@ -53,7 +54,7 @@ private:
                                 float volumeScale);
 
     Engine::Handle<Engine::AudioMixer> _audioMixer;
-    int _audioSourceCacheSize = 4;
+    Engine::Count _audioSourceCacheSize = 4;
 
     bool _prepared = false;
     std::deque<Engine::Handle<Engine::AudioSource>> _sourcePool;

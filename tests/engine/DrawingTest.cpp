@@ -109,6 +109,22 @@ TEST_F(DrawingTest, SpritesOfDifferentPaletteRowsShareOneDrawCall) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
 }
 
+TEST_F(DrawingTest, LayersOfThingsApartShareDrawCallsButWhatOverlapsKeepsItsOrder) {
+    Material& other = MaterialOf("Other", R"({"_source": "void main() { fragColor = vColor; }"})");
+    float depth = 7.0f;
+    for (const int x : {-3, 0, 3}) {
+        Square({x, 0, --depth}, kRed);
+        Square({x, 0, --depth}, kGreen).setMaterial(&other);
+    }
+    Square({3, 0, --depth}, kBlue);
+    Shoot();
+
+    EXPECT_TRUE(Shows({-3, 0}, kGreen));
+    EXPECT_TRUE(Shows({0, 0}, kGreen));
+    EXPECT_TRUE(Shows({3, 0}, kBlue));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+}
+
 TEST_F(DrawingTest, APropertyComesFromTheBlockThenTheMaterialThenTheGlobals) {
     Material& plain = MaterialOf("Glow", R"({"_source": "uniform vec4 _Glow; void main() { fragColor = _Glow; }"})");
     const auto green = plain.Clone();

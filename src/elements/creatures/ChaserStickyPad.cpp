@@ -61,7 +61,7 @@ void ChaserStickyPad::Hide(bool force) {
 
 void ChaserStickyPad::OnWake() {
     _rigidBody = &RequireComponent<Engine::RigidBody>();
-    for (int i = 0; i < std::max(_circleCount, kFewestCircles); ++i)
+    for (int i = 0; i < std::max<int>(_circleCount, kFewestCircles); ++i)
         _circles.Create(Vec2(0.0f), 0.0f, kRadiusScale, _color);
 }
 

@@ -2,6 +2,7 @@
 
 #include "elements/grab/SingleGrabbable.h"
 #include "engine/core/Curve.h"
+#include "engine/data/Count.h"
 #include "engine/scene/Transform.h"
 #include "render/metaballs/MetaballGroup.h"
 
@@ -32,7 +33,7 @@ private:
     bool CanHold(const Jumper& jumper) const override;
     void OnHideComplete();
 
-    int _circleCount = 4;
+    Engine::Count _circleCount = 4;
     Engine::Vec2 _radius{0.1f, 0.2f};
     Engine::Curve _radiusCurve = Engine::Curve::Constant(1.0f);  ///< From one radius to the other, along the row.
     float _width = 1.0f;

@@ -8,27 +8,6 @@
 namespace Engine {
 namespace {
 
-/// Readers recurse, so a hostile document must not choose how deep.
-constexpr int kMaxDepth = 100;
-
-bool NestsTooDeep(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with('"')) {
-            for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
-        } else if (rest.starts_with("//")) {
-            i = std::min(text.find_first_of("\r\n", i), text.size());
-        } else if (rest.starts_with("/*")) {
-            i = std::min(text.find("*/", i + 2), text.size()) + 1;
-        } else {
-            depth += (text[i] == '[' || text[i] == '{') - (text[i] == ']' || text[i] == '}');
-            if (depth > kMaxDepth) return true;
-        }
-    }
-    return false;
-}
-
 template <class Number>
 std::string NumberText(Number value) {
     std::string text = fmt::format("{}", std::isfinite(value) ? value : Number{0});
@@ -36,17 +15,6 @@ std::string NumberText(Number value) {
     return text;
 }
 
-}
-
-std::shared_ptr<Json> ParseJson(std::string_view text, std::string_view file) {
-    if (NestsTooDeep(text)) throw DataError(file, {}, "nested too deeply");
-    try {
-        return std::make_shared<Json>(Json::parse(text, nullptr, true, true));
-    } catch (const Json::exception& error) {
-        // The library starts its message with a code in brackets.
-        const std::string_view message = error.what();
-        throw DataError(file, {}, message.substr(message.find(' ') + 1));
-    }
 }
 
 bool Reader::IsNull() const {

@@ -1,29 +1,21 @@
 #include "engine/graphics/Bitmap.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/PngReader.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
-constexpr int kLargestSide = 16384;
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr int kLargestSide = PngReader::kLargestSide;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * 255.0f));
-}
-
-const stbi_uc* PngBytes(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature)) throw Error("not a PNG image");
-    return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
 }
@@ -40,25 +32,14 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(heigh
 }
 
 std::pair<int, int> Bitmap::SizeOfPng(std::string_view bytes) {
-    int width = 0;
-    int height = 0;
-    const bool read = stbi_info_from_memory(PngBytes(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr);
-    if (!read || std::max(width, height) > kLargestSide) throw Error("damaged PNG image");
-    return {width, height};
+    const PngReader reader(bytes);
+    return {reader.width(), reader.height()};
 }
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
-    auto [width, height] = SizeOfPng(bytes);
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(PngBytes(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels),
-        &stbi_image_free);
-    if (!decoded) throw Error("damaged PNG image");
-
-    Bitmap bitmap(width, height);
-    const std::size_t rowSize = static_cast<std::size_t>(width) * kChannels;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&bitmap.At(0, height - 1 - y), decoded.get() + rowSize * static_cast<std::size_t>(y), rowSize);
-    }
+    PngReader reader(bytes);
+    Bitmap bitmap(reader.width(), reader.height());
+    reader.Read(bitmap);
     return bitmap;
 }
 

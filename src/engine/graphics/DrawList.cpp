@@ -128,7 +128,7 @@ std::optional<DrawList::Ink> DrawList::Open(const Paint& paint) {
             ++batch.bindingCount;
         }
     }
-    if (!material->shader()->IsInstanced() && ContinuesLastBatch(batch)) {
+    if (!material->shader()->IsInstanced() && !_batches.empty() && ArePaintedAlike(_batches.back(), batch)) {
         _bindings.erase(_bindings.end() - static_cast<std::ptrdiff_t>(batch.bindingCount), _bindings.end());
     } else {
         _batches.push_back(std::move(batch));
@@ -140,15 +140,13 @@ std::optional<DrawList::Ink> DrawList::Open(const Paint& paint) {
     return ink;
 }
 
-bool DrawList::ContinuesLastBatch(const Batch& batch) const {
-    if (_batches.empty()) return false;
-    const Batch& last = _batches.back();
+bool DrawList::ArePaintedAlike(const Batch& first, const Batch& second) const {
     const auto same = [](const Binding& a, const Binding& b) {
         return a.id == b.id && a.value == b.value && a.texture == b.texture;
     };
-    return last.material == batch.material && last.texture == batch.texture && last.clip == batch.clip &&
-           std::ranges::equal(bindings().subspan(last.firstBinding, last.bindingCount),
-                              bindings().subspan(batch.firstBinding, batch.bindingCount), same);
+    return first.material == second.material && first.texture == second.texture && first.clip == second.clip &&
+           std::ranges::equal(bindings().subspan(first.firstBinding, first.bindingCount),
+                              bindings().subspan(second.firstBinding, second.bindingCount), same);
 }
 
 void DrawList::Close() {

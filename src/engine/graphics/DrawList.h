@@ -97,6 +97,8 @@ public:
     std::span<const Vec4> instanceData() const { return _instanceData; }
     std::span<const Binding> bindings() const { return _bindings; }
     std::span<const Batch> batches() const { return _batches; }
+    /// Whether the two could be one draw call.
+    bool ArePaintedAlike(const Batch& first, const Batch& second) const;
 
 private:
     /// The part of a paint that goes into the vertices.
@@ -107,7 +109,6 @@ private:
     };
 
     std::optional<Ink> Open(const Paint& paint);
-    bool ContinuesLastBatch(const Batch& batch) const;
     void Append(const Ink& ink, Vec2 position, Vec2 uv, const Color& color);
     void AppendMesh(const Ink& ink, const Mesh& mesh, const Affine& matrix);
     void AppendRim(const Mesh& mesh, std::uint32_t firstVertex);

@@ -104,8 +104,9 @@ void GpuDevice::Draw(const DrawList& list, RenderTexture* target, const std::opt
                      const PropertyBlock& globals) {
     BeginPass(list.view(), target, clearColor);
     if (list.batches().empty()) return;
+    _merger.Merge(list);
     Upload(list);
-    for (const DrawList::Batch& batch : list.batches()) DrawBatch(list, batch, globals);
+    for (const DrawList::Batch& batch : _merger.batches()) DrawBatch(list, batch, globals);
 }
 
 void GpuDevice::BeginPass(const View& view, RenderTexture* target, const std::optional<Color>& clearColor) {
@@ -140,7 +141,7 @@ void GpuDevice::BeginPass(const View& view, RenderTexture* target, const std::op
 
 void GpuDevice::Upload(const DrawList& list) {
     glBindVertexArray(_layout.name());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, list.indices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, _merger.indices());
     Fill(GL_ARRAY_BUFFER, _vertices, list.vertices());
     // Last, so that it stays bound for the columns of instanced batches.
     Fill(GL_ARRAY_BUFFER, _instances, list.instanceData());

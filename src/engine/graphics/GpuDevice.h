@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/BatchMerger.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Shader.h"
@@ -43,6 +44,7 @@ private:
     GpuObject _vertices{GpuObject::Kind::Buffer};
     GpuObject _indices{GpuObject::Kind::Buffer};
     GpuObject _instances{GpuObject::Kind::Buffer};
+    BatchMerger _merger;
     Texture _white;
     PropertyBlock _pass;  ///< The properties that describe the view and the target.
     Vec2 _targetSize{1.0f};

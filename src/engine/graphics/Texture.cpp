@@ -3,11 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 #include "engine/data/Assets.h"
 #include "engine/data/Register.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/PngReader.h"
 
 namespace Engine {
 
@@ -16,7 +18,25 @@ ENGINE_REGISTER(Texture, "Texture");
 namespace {
 
 /// In smaller levels the padding between the sprites of an atlas would no longer keep them apart.
-constexpr int kSmallestMipmapLevel = 3;
+constexpr int kMipmapLevels = 4;
+constexpr int kBandRows = 32;
+
+void UploadRows(int first, int count, int width, const Pixel* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// Fills the bound texture a band at a time. Decoding an atlas whole would take twice its memory, and longer.
+void UploadPng(const std::string& name, std::string_view bytes) try {
+    PngReader reader(bytes);
+    Bitmap band;
+    for (int top = reader.height(); top > 0; top -= band.height()) {
+        if (const int rows = std::min(top, kBandRows); rows != band.height()) band = Bitmap(reader.width(), rows);
+        reader.Read(band);
+        UploadRows(top - band.height(), band.height(), band.width(), band.data());
+    }
+} catch (const Error& error) {
+    Log::Error("[Texture] {}: {}", name, error.what());
+}
 
 }
 
@@ -68,15 +88,19 @@ void Texture::Write(int x, int y, const Bitmap& part) {
 }
 
 void Texture::Bind() {
-    const Bitmap& pixels = bitmap();
     const bool isNew = _gpu.Ensure();
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
     if (isNew) {
         SetSampling();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        // All levels at once: a texture that gains them later is made anew and copied.
+        const Int2 size = glm::max(Int2(_width, _height), 1);
+        const int possible = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+        const int levels = _filter == Filter::Mipmaps ? std::min(kMipmapLevels, possible) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+        if (!_encoded.empty()) UploadPng(_file, _encoded);
+        if (!_bitmap.IsEmpty()) UploadRows(0, _height, _width, _bitmap.data());
     } else if (_changedRowsBegin < _changedRowsEnd) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _changedRowsBegin, _width, _changedRowsEnd - _changedRowsBegin, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &pixels.At(0, _changedRowsBegin));
+        UploadRows(_changedRowsBegin, _changedRowsEnd - _changedRowsBegin, _width, &_bitmap.At(0, _changedRowsBegin));
     } else {
         return;
     }
@@ -93,7 +117,6 @@ void Texture::SetSampling() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _filter == Filter::Mipmaps ? kSmallestMipmapLevel : 0);
 }
 
 RenderTexture::RenderTexture(int width, int height) {

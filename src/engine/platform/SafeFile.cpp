@@ -76,6 +76,7 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
     if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("cannot read {}: not a regular file", path.string()));
 
     std::string text;
+    text.reserve(static_cast<size_t>(status.st_size));
     std::array<char, kReadChunk> chunk{};
     while (const ssize_t count = read(file.descriptor(), chunk.data(), chunk.size())) {
         if (count < 0 && errno != EINTR) Fail("read", path);

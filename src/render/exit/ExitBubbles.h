@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/data/Count.h"
 #include "engine/scene/Transform.h"
 #include "render/metaballs/MetaballGroup.h"
 
@@ -25,7 +26,7 @@ private:
     /// Somewhere along the strip, just under it.
     Engine::Vec2 RandomStart(float size) const;
 
-    int _count = 0;
+    Engine::Count _count = 0;
     float _width = 10.0f;
     float _minSize = 0.1f;
     float _maxSize = 0.2f;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/Count.h"
 #include "engine/scene/Transform.h"
 #include "render/metaballs/MetaballGroup.h"
 
@@ -25,7 +26,7 @@ private:
     void LeaveBubbles(Engine::Vec2 position);
 
     float _width = 10.0f;  ///< How far to either side of the path a bubble may start.
-    int _count = 10;
+    Engine::Count _count = 10;
     float _minSize = 0.1f;
     float _maxSize = 0.2f;
     float _fadeSpeed = 1.5f;

@@ -20,7 +20,7 @@ constexpr float kDropReach = 3.0f;
 void DripParticles::Setup() {
     const Vec2 origin = transform().position2D();
     if (_circles.empty()) {
-        _drops.resize(static_cast<std::size_t>(std::max(_particleCount, 0)));
+        _drops.resize(static_cast<std::size_t>(_particleCount));
         for (std::size_t i = 0; i < _drops.size(); ++i) _circles.Create(origin, 0.0f, kDropReach, _color);
         _circles.Create(origin, _radius, kBlobReach, _color);
         _circles.SetActive(_active);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/data/Count.h"
 #include "engine/scene/Transform.h"
 #include "render/metaballs/MetaballGroup.h"
 
@@ -30,7 +31,7 @@ private:
 
     float _radius = 0.22f;
     float _width = 0.2f;  ///< Half of the strip where drops restart.
-    int _particleCount = 3;
+    Engine::Count _particleCount = 3;
     float _minSize = 0.01f;
     float _maxSize = 0.1f;
     float _speed = 1.0f;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/data/Count.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/scene/Transform.h"
@@ -67,9 +68,9 @@ private:
 
     static inline Engine::Handle<SideWallRenderer> _instance;
 
-    int _curveSteps = 10;  ///< Rows of a strip, and points of a collider.
+    Engine::Count _curveSteps = 10;  ///< Rows of a strip, and points of a collider.
     Engine::Handle<Engine::Material> _material;
-    int _prewarmCount = 16;
+    Engine::Count _prewarmCount = 16;
     Engine::Handle<Engine::PhysicsMaterial> _physics;
     bool _generateColliders = true;
     Engine::Handle<Engine::Camera> _camera;

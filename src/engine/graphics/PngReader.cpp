@@ -1,0 +1,58 @@
+#include "engine/graphics/PngReader.h"
+
+#include <png.h>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr png_uint_32 kOpaque = 255;
+
+[[noreturn]] void Refuse(png_structp /*png*/, png_const_charp reason) {
+    throw Error("damaged PNG image: {}", reason);
+}
+
+void Supply(png_structp png, png_bytep target, std::size_t count) {
+    auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (count > unread.size()) Refuse(png, "it is cut short");
+    unread.remove_prefix(unread.copy(reinterpret_cast<char*>(target), count));
+}
+
+}
+
+PngReader::Decoder::~Decoder() {
+    png_destroy_read_struct(&png, &info, nullptr);
+}
+
+PngReader::PngReader(std::string_view bytes) : _unread(bytes) {
+    if (!bytes.starts_with("\x89PNG")) throw Error("not a PNG image");
+    auto& [png, info] = _decoder;
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Refuse, [](png_structp, png_const_charp) {});
+    info = png_create_info_struct(png);
+    if (!info) throw std::bad_alloc();
+    png_set_read_fn(png, &_unread, Supply);
+    png_set_user_limits(png, kLargestSide, kLargestSide);
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) throw Error("an interlaced PNG image cannot be read");
+
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, kOpaque, PNG_FILLER_AFTER);
+}
+
+int PngReader::width() const {
+    return static_cast<int>(png_get_image_width(_decoder.png, _decoder.info));
+}
+
+int PngReader::height() const {
+    return static_cast<int>(png_get_image_height(_decoder.png, _decoder.info));
+}
+
+void PngReader::Read(Bitmap& band) {
+    if (band.width() != width()) throw Error("rows of {} pixels do not fit a picture {} wide", width(), band.width());
+    for (int y = band.height() - 1; y >= 0; --y) png_read_row(_decoder.png, &band.At(0, y).r, nullptr);
+}
+
+}
