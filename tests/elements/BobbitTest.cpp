@@ -14,10 +14,14 @@ using Engine::Vec2;
 using Game::Elements::BobbitElement;
 using enum BobbitElement::State;
 
+/// The worm's reach is solved in a job: real threads let ThreadSanitizer see it.
+constexpr int kWorkerCount = 2;
+
 /// Starts with the creature just arrived in front of the lower worm.
 class BobbitTest : public Scenario {
 protected:
     BobbitTest() {
+        options.workerCount = kWorkerCount;
         StartLevel("practice-bobbit");
         JumpTo("hold1");
         EXPECT_EQ(worm().state(), Idle);
@@ -80,6 +84,7 @@ TEST_F(BobbitTest, LeavesNothingRunningAfterAResetInMidLunge) {
 using BobbitWithoutPlayerTest = Scenario;
 
 TEST_F(BobbitWithoutPlayerTest, WakesForAWhileWhenItsHeadIsTapped) {
+    options.workerCount = kWorkerCount;
     StartLevel("practice-bobbit");
     Game::DefaultGameEnvironment map;
     map.setCameraController(engine().cameraController());
