@@ -39,7 +39,7 @@ void ExitFill::Setup(const Level::LevelTheme& theme, float width, float height) 
 }
 
 void ExitFill::Build() {
-    const int points = std::max(_points, 2);
+    const int points = std::max<int>(_points, 2);
     _vertices.clear();
     for (const float y : {-0.5f * _height, 0.5f * _height}) {
         for (int i = 0; i < points; ++i) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/data/Count.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/PropertyBlock.h"
 #include "engine/scene/Transform.h"
@@ -37,7 +38,7 @@ private:
     int _layerFill = 0;
     int _layerPlayer = 0;
     Engine::Curve _curveWarp = Engine::Curve::EaseInOut();
-    int _points = 20;
+    Engine::Count _points = 20;
     float _waveScale = 1.0f;
     float _waveX = 0.4f;
     float _waveY = 0.3f;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/data/Count.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/scene/Transform.h"
@@ -77,8 +78,8 @@ private:
 
     Engine::Handle<Player> _player;
     float _playerRadius = 0.2f;
-    float _spriteWidth = 128.0f;  ///< Texels of one blade picture in the material's texture.
-    int _segments = 10;           ///< Of a blade. Without a GPU each triangle is dear.
+    float _spriteWidth = 128.0f;   ///< Texels of one blade picture in the material's texture.
+    Engine::Count _segments = 10;  ///< Of a blade. Without a GPU each triangle is dear.
     std::vector<GrassRendererLayerData> _layerData;
     Engine::Handle<GameEngine> _engine;
     Engine::Handle<Engine::Camera> _camera;

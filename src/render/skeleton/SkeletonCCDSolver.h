@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Jobs.h"
+#include "engine/data/Count.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -49,7 +50,7 @@ private:
     std::vector<std::string> _boneNames;  ///< Root first.
     std::string _tipBoneName;
     float _weight = 1.0f;  ///< 0 or less leaves the chain to the clips.
-    int _iterations = 10;
+    Engine::Count _iterations = 10;
     float _damping = 0.8f;  ///< 0 applies each correction in full, 1 hardly at all.
     Engine::Handle<Engine::Transform> _target;
 

@@ -38,7 +38,7 @@ void AmoebaBodyRenderer::Setup(const Level::LevelTheme& theme) {
 }
 
 void AmoebaBodyRenderer::GeneratePoints() {
-    const int count = std::max(_steps, 3);
+    const int count = std::max<int>(_steps, 3);
     std::vector<Vec2> uv;
     std::vector<int> triangles;
     for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "engine/data/Count.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/PropertyBlock.h"
 #include "engine/scene/Transform.h"
@@ -39,7 +40,7 @@ private:
     float _radius1 = 0.5f;   ///< At rest.
     float _radius2 = 0.25f;  ///< Of the trailing end.
     float _stretchFactor = 1.0f;
-    int _steps = 20;
+    Engine::Count _steps = 20;
     float _strokeWidth = 0.1f;
     float _smoothSpeed = 0.18f;  ///< Seconds to spring back.
     float _velocityScalar = 0.6f;
