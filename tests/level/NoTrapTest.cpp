@@ -1,3 +1,4 @@
+#include "elements/switches/DoorElement.h"
 #include "engine/core/Random.h"
 #include "game/GameEngine.h"
 #include "game/level/LevelData.h"
@@ -14,16 +15,26 @@ TEST_P(CampaignLevel, NoWildJumpFromAFixedHoldLeavesTheCreatureStuck) {
     constexpr int kJumpsPerHold = 3;
     constexpr int kLongestFall = 20 * 60;
     StartLevel(GetParam());
-    std::vector<std::string> holds;
+    std::vector<std::string> holds, doors;
     engine().spawner()->level()->tree().root().AllData([&](const Game::Level::SpawnSettings& record) {
         const std::string& kind = record.configuration()->name();
         if (kind == "GrabPoint" || kind == "Checkpoint") holds.push_back(record.id());
+        if (kind == "Door") doors.push_back(record.id());
     });
 
     Engine::RandomGenerator random;
-    const auto isFree = [&] { return player().CanJump() || player().IsHidden() || player().IsInExit(); };
+    float startHeight = 0.0f;
+    const auto isFree = [&] {
+        // Whoever climbs to a hold has opened the doors on the way; the harness has not.
+        for (const std::string& id : doors) {
+            auto* door = dynamic_cast<Game::Elements::DoorElement*>(engine().spawner()->GetElementForID(id));
+            if (door && !door->IsOpen() && door->transform().position().y < startHeight) door->Trigger();
+        }
+        return player().CanJump() || player().IsHidden() || player().IsInExit();
+    };
     for (const std::string& hold : holds) {
         StartLevelAt(GetParam(), hold);
+        startHeight = player().position().y;
         for (int jump = 0; jump < kJumpsPerHold && player().CanJump(); ++jump) {
             const float angle = random.Range(0.0f, 180.0f);
             Sling(angle, random.Range(0.5f, 1.0f));

@@ -57,7 +57,6 @@ void World::RunFrame(double elapsed) {
     callbacks.RunUpdates();
     routines.ResumeDue(Wait::Kind::Frame);
     Run(Phase::Tweens);
-    Run(Phase::Animation);
     callbacks.RunLateUpdates();
     Run(Phase::Layout);
     Run(Phase::Draw);

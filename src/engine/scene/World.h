@@ -12,8 +12,7 @@ enum class Phase {
     Input,      ///< Then new components start.
     Physics,    ///< Once per fixed step, after `OnFixedUpdate`; routines waiting for the step follow.
     Simulated,  ///< After the frame's fixed steps, if any. Then `OnUpdate`, routines and delayed calls.
-    Tweens,
-    Animation,  ///< Then `OnLateUpdate`.
+    Tweens,     ///< Then `OnLateUpdate`.
     Layout,     ///< Everything has moved; nothing is drawn yet.
     Draw,       ///< Then the end-of-frame routines, and destruction.
     Finish,
