@@ -40,15 +40,16 @@ TEST_P(CampaignLevel, NoWildJumpFromAFixedHoldLeavesTheCreatureStuck) {
             Sling(angle, random.Range(0.5f, 1.0f));
             Step(5);
             // After a death the level restarts, and it is free again.
-            EXPECT_TRUE(driver().WaitUntil(isFree, kLongestFall)) << player().position().x << ", " << player().position().y;
+            EXPECT_TRUE(driver().WaitUntil(isFree, kLongestFall))
+                << player().position().x << ", " << player().position().y;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignLevel,
-                         testing::Values("first-light", "slow-sap", "springboard", "tick-tock", "seed-cannon", "crossfire",
-                                         "second-wind", "burrows", "updraught", "slow-breath", "sleepers", "surface",
-                                         "pinball", "ferry", "no-ground"));
+                         testing::Values("first-light", "slow-sap", "springboard", "tick-tock", "seed-cannon",
+                                         "crossfire", "second-wind", "burrows", "updraught", "slow-breath", "sleepers",
+                                         "surface", "pinball", "ferry", "no-ground"));
 
 }
 }

@@ -51,14 +51,16 @@ bool MarginProbe::AllowsStrength(float percent) const {
            });
 }
 
-// The window may lie anywhere around the move. A person who is early or late follows the target with the aim line.
+// The window may lie anywhere around the move. A person who is early or late follows the target with the aim line,
+// or keeps the aim where nothing has moved.
 bool MarginProbe::AllowsWindow(float seconds) const {
     if (_trial.move.gesture == Gesture::None) return true;
     const auto landsWhenLate = [this](int frames) {
         Trial slip = _trial;
         slip.lateBy = frames;
-        slip.aimAgain = true;
-        return slip.move.wait + frames >= 0 && Lands(slip);
+        Trial aimedAgain = slip;
+        aimedAgain.aimAgain = true;
+        return slip.move.wait + frames >= 0 && (Lands(aimedAgain) || Lands(slip));
     };
     const int window = Engine::RoundToInt(seconds * kFramesPerSecond);
     return landsWhenLate(window) || landsWhenLate(-window) || (landsWhenLate(-window / 2) && landsWhenLate(window / 2));
