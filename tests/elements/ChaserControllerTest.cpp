@@ -18,8 +18,11 @@ protected:
         chasers.EventChanged.Add(&chasers, [this](ChaserController&) { ++changes; });
     }
 
+    /// Left inactive, a chaser needs no body and stays where it is put. ChaserTest has those that hop.
     static ChaserElement& Wake(float y) {
-        auto& chaser = SceneObject::Create("Chaser").AddComponent<ChaserElement>();
+        SceneObject& object = SceneObject::Create("Chaser");
+        object.SetActive(false);
+        auto& chaser = object.AddComponent<ChaserElement>();
         chaser.transform().setPosition(Vec2(0, y));
         chaser.ToggleChasing(true);
         return chaser;
