@@ -49,7 +49,7 @@ void BlasterElement::Step(float deltaTime, float maxY) {
 
 Vec2 BlasterElement::GetLaunchDirection() const {
     const auto offBarrel = [this](float angle) { return std::abs(DeltaAngle(barrel().localRotation(), angle)); };
-    const float angle = std::ranges::min({GetAngle(_tick - 1), GetAngle(_tick - 2)}, {}, offBarrel);
+    const float angle = std::ranges::min({GetAngle(_tick), GetAngle(_tick - 1)}, {}, offBarrel);
     return Rotated(transform().up(), angle);
 }
 
