@@ -44,7 +44,8 @@ TEST_F(EnduranceTest, TripsIntoALevelAndBackLeaveNothingBehind) {
     const char* asked = std::getenv("PELMO_TRIPS");
     const int trips = asked ? std::atoi(asked) : 6;
     constexpr int kWarmUp = 5;
-    constexpr std::size_t kAllocatorSlack = 1 << 20;
+    // What is in use varies by up to 1.6 MB between runs, however many trips are made.
+    constexpr std::size_t kAllocatorSlack = 3 << 20;
 
     options.launch.size = {180, 320};
     StartWithCompleted(0);
