@@ -33,10 +33,9 @@ void SkeletonCCDSolver::SolverUpdateJob::Execute() {
             const Vec2 pivot = solvePoses[joint].solverPosition;
             const float turn = SignedAngle(endPosition - pivot, targetPosition - pivot) * damping;
             endPosition = RotatePositionFrom(endPosition, pivot, turn);
-            // The rotations are absolute, so the bones beyond a joint turn with it.
-            for (SolverPose& pose : solvePoses.subspan(joint)) {
+            solvePoses[joint].solverRotation += turn * handedness;
+            for (SolverPose& pose : solvePoses.subspan(joint + 1)) {
                 pose.solverPosition = RotatePositionFrom(pose.solverPosition, pivot, turn);
-                pose.solverRotation += turn * handedness;
             }
         }
     }
@@ -93,7 +92,9 @@ void SkeletonCCDSolver::RecordRestPose(Engine::SkeletonAnimation& rig) {
 
 void SkeletonCCDSolver::ApplySolvedPose(Engine::SkeletonAnimation& rig) const {
     Engine::Skeleton& skeleton = rig.skeleton();
-    for (std::size_t i = 0; i < _bones.size(); ++i) {
+    // A solved rotation holds only the bone's own turn, so it is made local against its parent at rest: the parent's
+    // turn then carries it along. Tip first, as a bone set stales only the bones after it and never its parents.
+    for (std::size_t i = _bones.size(); i-- > 0;) {
         const float solved = Engine::LerpAngle(_nextBuffer[i].solverRotation, _activeBuffer[i].solverRotation, _weight);
         skeleton.setLocalRotation(_bones[i], skeleton.WorldToLocalRotation(_bones[i], solved));
     }
