@@ -59,7 +59,6 @@ public:
     /// Zero, or null, for a property that is not set.
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     Vec4 GetVector(PropertyId id) const;
-    Color GetColor(PropertyId id) const { return GetVector(id); }
     Texture* GetTexture(PropertyId id) const;
 
     const Property* Find(PropertyId id) const;
