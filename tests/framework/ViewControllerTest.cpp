@@ -133,6 +133,8 @@ TEST_F(ViewControllerTest, UnusableViewsAreRefusedAndLeaveNothingBehind) {
         const ViewType view = ViewType::Named(name);
         EXPECT_THAT([&] { views->OpenOverlay(view); }, ThrowsMessage<Engine::Error>(HasSubstr(message)));
     }
+    EXPECT_THAT([&] { views->CloseOverlay(ViewType::Named("UnlistedView")); },
+                ThrowsMessage<Engine::Error>(HasSubstr("Invalid view type: UnlistedView")));
     EXPECT_EQ(views->loadedResourceCount(), 0);
     EXPECT_EQ(views->transform().childCount(), 0);
 }

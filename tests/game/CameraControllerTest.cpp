@@ -63,6 +63,19 @@ TEST_F(CameraControllerTest, StatesBlendInAndBackAndABlockingOneKeepsOthersOut) 
     EXPECT_TRUE(camera().IsStateInUse(tunnel));
 }
 
+TEST_F(CameraControllerTest, ADeathFreezesTheFramingHalfWayThroughABlend) {
+    StartLevel("intro");
+    JumpTo("hold1");
+    const CameraState wide(8.0f, true, 1.0f, 0.5f);
+    camera().EnterState(wide, false);
+    StepSeconds(0.2);
+    player().Kill(player().object());
+    const float frozen = size();
+    StepSeconds(0.8);  // The harness restarts a second after a death.
+    EXPECT_EQ(size(), frozen);
+    EXPECT_LT(size(), 8.0f);
+}
+
 TEST_F(CameraControllerTest, ALongFallNeverLeavesTheView) {
     StartLevel("intro");
     for (const char* hold : {"hold1", "hold2", "hold3", "hold4"}) JumpTo(hold);

@@ -51,10 +51,6 @@ constexpr float Sign(float value) {
     return value < 0.0f ? -1.0f : 1.0f;
 }
 
-constexpr float MoveTowards(float from, float to, float maxStep) {
-    return from + Clamp(to - from, -maxStep, maxStep);
-}
-
 /// Truncates, saturating where a plain cast is undefined. NaN gives 0.
 constexpr int ToInt(double value) {
     if (value != value) return 0;

@@ -54,14 +54,6 @@ void Component::CancelAllCalls() {
     });
 }
 
-bool Component::IsCallPending(std::string_view name) const {
-    bool pending = false;
-    Routines::ForEachOf(*this, [&](const RunningRoutine& routine, std::string_view callName) {
-        pending = pending || (callName == name && routine.IsWaiting());
-    });
-    return pending;
-}
-
 void Component::Refresh() {
     const auto isActive = [this] { return _object->activeInHierarchy() && !_retired; };
     if (isActive() && !std::exchange(_awake, true)) Guarded(this, [this] { OnWake(); });

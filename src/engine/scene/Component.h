@@ -56,7 +56,6 @@ public:
     RoutineHandle CallLater(std::string_view name, double seconds, std::function<void()> call);
     void CancelCalls(std::string_view name);
     void CancelAllCalls();
-    bool IsCallPending(std::string_view name) const;
 
     /// Called by whoever has written stored fields directly, as a clip does.
     virtual void OnFieldsChanged() {}

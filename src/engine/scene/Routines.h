@@ -18,7 +18,6 @@ public:
     void Resume();
     void Stop();
 
-    bool IsWaiting() const { return _waiting; }
     void WaitFor(Wait wait);
     void Enter(Routine::Coroutine inner);
 

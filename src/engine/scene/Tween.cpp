@@ -128,12 +128,6 @@ Tween Tween::Move(Transform& target, Vec2 to, float duration) {
         duration);
 }
 
-Tween Tween::LocalMove(Transform& target, Vec2 to, float duration) {
-    return To(
-        &target, [&target] { return Vec2(target.localPosition()); },
-        [&target](Vec2 at) { target.setLocalPosition(at); }, to, duration);
-}
-
 Tween Tween::Scale(Transform& target, Vec2 to, float duration) {
     return To(
         &target, [&target] { return target.localScale(); }, [&target](Vec2 scale) { target.setLocalScale(scale); }, to,

@@ -41,7 +41,6 @@ public:
 
     /// These are owned by the transform, and keep its z.
     static Tween Move(Transform& target, Vec2 to, float duration);
-    static Tween LocalMove(Transform& target, Vec2 to, float duration);
     static Tween Scale(Transform& target, Vec2 to, float duration);
     static Tween LocalRotate(Transform& target, float toDegrees, float duration);
 

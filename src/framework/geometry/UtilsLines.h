@@ -45,7 +45,8 @@ Engine::Vec2 SamplePolylineNormal(Polyline curvePoints, float t, float totalDist
 float GetDeltaOnPolyline(Polyline curvePoints, Engine::Vec2 point, float totalDistance);
 float GetDeltaOnPolyline(Polyline3D curvePoints, Engine::Vec3 point, float totalDistance);
 
-/// The line with `edgeRadius` cut off each end, but never more than a quarter of it.
+/// The line with `edgeRadius` cut off each end, but never more than a quarter of it, so that a short thorn wall still
+/// has a collider rather than none. The cuts fall where the radius ends, not on the nearest kept point.
 std::vector<Engine::Vec2> TrimLineEnds(Polyline points, float edgeRadius, float totalDistance);
 
 }

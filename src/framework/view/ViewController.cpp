@@ -75,6 +75,7 @@ void ViewController::OpenOverlay(ViewType view, ViewData data, bool waitForAllOv
 }
 
 void ViewController::CloseOverlay(ViewType view) {
+    if (!HasView(view)) throw Engine::Error("Invalid view type: {}", view.fullName());
     const auto overlays = showingOverlays();
     for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
         if (*overlay && (*overlay)->viewType() == view) CloseOverlay(*overlay);

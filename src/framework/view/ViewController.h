@@ -26,7 +26,7 @@ public:
     void OpenOverlay(ViewType view, ViewData data = {}, AbstractView* waitForViewToClose = nullptr);
     void OpenOverlay(ViewType view, ViewData data, bool waitForAllOverlaysToClose);
 
-    /// Every open overlay of the type, the newest first.
+    /// Every open overlay of the type, the newest first. Throws for a type that is not listed, like the requests.
     void CloseOverlay(ViewType view);
     void CloseOverlay(AbstractView* view);
     void CloseAllOverlays();

@@ -69,6 +69,11 @@ void CameraController::ResetPosition(Vec2 targetPosition, const ICameraState* re
     transform().setPosition(_targetPosition);
 }
 
+void CameraController::Lock() {
+    Tween::KillAll(this);
+    _locked = true;
+}
+
 Vec2 CameraController::GetCameraFocusPosition() const {
     if (_locked) return _targetPosition;
     float followedY = _targetPosition.y;

@@ -52,8 +52,8 @@ public:
 
     /// Ends every move and cuts to the point, framed by `resetState` or else by default.
     void ResetPosition(Engine::Vec2 targetPosition, const ICameraState* resetState);
-    /// It comes to rest on its last target, until the next reset.
-    void Lock() { _locked = true; }
+    /// It comes to rest on its last target, with the framing that it has now, until the next reset.
+    void Lock();
     /// Where it is heading.
     Engine::Vec2 GetCameraFocusPosition() const;
 
