@@ -164,6 +164,7 @@ class OutrunChaserAchievement final : public AbstractGameplayAchievement {
             if (body.y >= here.y || glm::distance(body, here) < kOutrunDistance) return;
             outran = true;
         }
+        // A chase that only a stale or destroyed chaser still stands for earns nothing.
         if (outran) Complete();
     }
 };
