@@ -21,7 +21,8 @@ public:
     Engine::Vec3 jumpFromPosition() const override;
     Engine::Vec2 anchorPosition() const override { return _anchorPosition; }
     bool showPlayerPull() const override { return false; }
-    /// Never refuses: a newcomer takes over from the holder.
+    /// Never refuses: a newcomer takes over from the holder. The one taken over from no longer counts, so its leaving
+    /// does not end the newcomer's slide.
     bool OnEnter(Jumper& jumper) override;
 
     void SetTransform(const Level::TransformProperties& properties) override;

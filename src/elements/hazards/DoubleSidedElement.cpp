@@ -1,6 +1,7 @@
 #include "elements/hazards/DoubleSidedElement.h"
 
 #include "audio/GameAudioController.h"
+#include "elements/launch/Bouncer.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/data/Register.h"
 #include "engine/physics/Collider.h"
@@ -19,7 +20,6 @@ using namespace Engine;
 namespace {
 
 constexpr float kTurnTime = 0.2f;
-constexpr float kUpwardBias = 0.25f;
 constexpr int kFlingTrack = 1;
 
 }
@@ -79,9 +79,8 @@ void DoubleSidedElement::OnTriggerEnter(Collider& other) {
 }
 
 void DoubleSidedElement::Fling(RigidBody& body, Vec2 direction) {
-    const Vec2 point = transform().position2D() + Lerp(direction, Vec2(0.0f, 1.0f), kUpwardBias) * _pointDistance;
-    const Vec2 aim = point - body.position();
-    body.setVelocity(Normalized(aim) * std::max({_power, glm::length(aim), glm::length(body.velocity())}));
+    const Vec2 aim = transform().position2D() + Bouncer::AimOffset(direction, _pointDistance) - body.position();
+    body.setVelocity(Bouncer::Throw(aim, _power, body.velocity()));
     Model::HapticsController::instance()->Bounce();
     Audio::PlaySound("Bounce", Audio::SoundGroup::PitchShift);
     _animationFront->SetAnimation(kFlingTrack, "Fling", false);

@@ -82,10 +82,9 @@ void BounceWallElement::Bulge(Vec2 worldPoint) {
 }
 
 Vec2 BounceWallElement::ThrowVelocity(RigidBody& body) const {
-    const float speed = std::max(_power, glm::length(body.velocity()));
-    if (!_aimAtPoint) return Direction(_angle) * speed;
+    if (!_aimAtPoint) return Direction(_angle) * std::max(_power, glm::length(body.velocity()));
     const Vec2 toAim = GetMidPoint() + Bouncer::AimOffset(Direction(_angle), _pointDistance) - body.position();
-    return _usePlayerVelocity ? Normalized(toAim) * std::max(speed, glm::length(toAim)) : toAim;
+    return _usePlayerVelocity ? Bouncer::Throw(toAim, _power, body.velocity()) : toAim;
 }
 
 }

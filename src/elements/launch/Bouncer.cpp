@@ -22,13 +22,16 @@ Vec2 Bouncer::AimOffset(Vec2 direction, float distance) {
     return Lerp(direction, Vec2(0.0f, 1.0f), kUpwardPull) * distance;
 }
 
+Vec2 Bouncer::Throw(Vec2 toAim, float leastSpeed, Vec2 velocity) {
+    return Normalized(toAim) * std::max({leastSpeed, glm::length(toAim), glm::length(velocity)});
+}
+
 void Bouncer::OnCollisionEnter(const Collision& collision) {
     RigidBody* body = collision.collider.attachedBody();
     const Vec2 up = transform().up();
     if (!body || glm::dot(up, collision.normal) >= kFaceAlignment) return;
     const Vec2 toAim = transform().position2D() + AimOffset(up, _distance) - collision.point;
-    const float speed = std::max({kSpeedPerDistance * _distance, glm::length(toAim), glm::length(body->velocity())});
-    body->setVelocity(Normalized(toAim) * speed);
+    body->setVelocity(Throw(toAim, kSpeedPerDistance * _distance, body->velocity()));
 }
 
 }

@@ -13,6 +13,9 @@ public:
 
     /// From a thrower to its aim: `distance` along `direction`, pulled a quarter of the way towards straight up.
     static Engine::Vec2 AimOffset(Engine::Vec2 direction, float distance);
+    /// The velocity that sends a body along `toAim`: at `leastSpeed`, or faster when the aim is further or the body
+    /// already goes faster.
+    static Engine::Vec2 Throw(Engine::Vec2 toAim, float leastSpeed, Engine::Vec2 velocity);
 
 private:
     void OnCollisionEnter(const Engine::Collision& collision) override;

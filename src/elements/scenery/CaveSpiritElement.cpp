@@ -96,7 +96,12 @@ void CaveSpiritElement::StartTrigger() {
 void CaveSpiritElement::StopTrigger() {
     _triggered = false;
     StopAllRoutines();
-    StartRoutine(RoutineOpenEye());
+    // A spirit that has gone back to its pool would never finish the routine, and must not stay shut.
+    if (IsActiveAndEnabled()) {
+        StartRoutine(RoutineOpenEye());
+    } else {
+        _eyeClosed = false;
+    }
 }
 
 Routine CaveSpiritElement::RoutineOpenEye() {
