@@ -44,20 +44,25 @@ void GameDisplay::Setup(const Level::LevelTheme* theme, const Level::IThemeProvi
     _grassRenderer->Init(themeProvider);
     _cameraGame->setBackgroundColor(theme->SampleThemeColor(ThemeGroup::CameraBackground, 0.5f));
     _themeProvider = &themeProvider;
-    ApplyCreatureTheme(*theme);
+    ApplyCreatureTheme(*theme, true);
 }
 
 void GameDisplay::OnLateUpdate() {
     if (!_player || !_themeProvider) return;
     const Level::LevelTheme* band = _themeProvider->GetThemeAtY(_player->position().y);
-    if (band && band != _creatureTheme) ApplyCreatureTheme(*band);
+    if (band && band != _creatureTheme) ApplyCreatureTheme(*band, false);
 }
 
-void GameDisplay::ApplyCreatureTheme(const Level::LevelTheme& theme) {
+void GameDisplay::ApplyCreatureTheme(const Level::LevelTheme& theme, bool setup) {
     _creatureTheme = &theme;
     if (_pathRenderer) _pathRenderer->SetTheme(theme);
     if (_metaballRenderer) _metaballRenderer->SetTheme(theme);
-    if (_player) _player->SetTheme(theme);
+    if (!_player) return;
+    if (setup) {
+        _player->SetTheme(theme);
+    } else {
+        _player->SetColours(theme);
+    }
 }
 
 }

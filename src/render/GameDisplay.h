@@ -38,7 +38,7 @@ public:
 
 private:
     void OnLateUpdate() override;
-    void ApplyCreatureTheme(const Level::LevelTheme& theme);
+    void ApplyCreatureTheme(const Level::LevelTheme& theme, bool setup);
 
     Engine::Handle<Engine::SpriteRenderer> _floor;
     Engine::Handle<GrassRenderer> _grassRenderer;

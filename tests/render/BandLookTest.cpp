@@ -16,8 +16,13 @@ protected:
         return Pixel::From(Assets::Get<LevelTheme>(theme).SampleThemeColor(Game::Level::ThemeGroup::Player, 0.5f));
     }
 
-    /// How many pixels of the creature's disc show that colour.
+    /// How many pixels of the creature's disc show that colour, give or take a rounding.
     int PixelsOfTheCreatureIn(const Pixel& colour) {
+        constexpr int kRounding = 3;
+        const auto near = [&](const Pixel& pixel) {
+            return std::abs(pixel.r - colour.r) <= kRounding && std::abs(pixel.g - colour.g) <= kRounding &&
+                   std::abs(pixel.b - colour.b) <= kRounding;
+        };
         constexpr float kRadius = 0.3f;
         const Bitmap picture = driver().Shot();
         const Camera& camera = *Camera::main();
@@ -27,7 +32,7 @@ protected:
         int count = 0;
         for (int y = ToInt(centre.y - radius); y <= ToInt(centre.y + radius); ++y) {
             for (int x = ToInt(centre.x - radius); x <= ToInt(centre.x + radius); ++x) {
-                if (picture.At(x, y) == colour) ++count;
+                if (near(picture.At(x, y))) ++count;
             }
         }
         return count;
@@ -47,6 +52,7 @@ TEST_F(BandLookTest, TheCreatureTakesTheColourOfTheBandThatItClimbsInto) {
     StepSeconds(0.5);
     EXPECT_GT(PixelsOfTheCreatureIn(moss), 20);
     EXPECT_EQ(PixelsOfTheCreatureIn(embers), 0);
+    EXPECT_GT(PixelsOfTheCreatureIn(Pixel{255, 255, 255, 255}), 20) << "its eye stays open";
 }
 
 }
