@@ -14,6 +14,7 @@
 #include "game/level/LevelTheme.h"
 #include "game/player/Player.h"
 #include "model/AssetController.h"
+#include "model/OptionsController.h"
 #include "model/SpriteAtlasController.h"
 #include "model/TemplatePoolManager.h"
 #include "model/data/LevelVO.h"
@@ -62,6 +63,23 @@ float LevelEditorController::yOffset() const {
     return kSpawnYOffset;
 }
 
+LevelTheme* LevelEditorController::GetThemeAtY(float y) const {
+    LevelTheme* theme = levelTest->GetThemeAtY(y);
+    return theme ? theme->VariantFor(_challenge, Model::OptionsController::instance()->IsColourBlindMode()) : nullptr;
+}
+
+LevelTheme* LevelEditorController::GetThemeAt(int index) const {
+    return levelTest->GetThemeAt(index);
+}
+
+int LevelEditorController::GetThemeCount() const {
+    return levelTest->GetThemeCount();
+}
+
+std::vector<float> LevelEditorController::GetAllThemePositions() const {
+    return levelTest->GetAllThemePositions();
+}
+
 void LevelEditorController::OnStart() {
     if (levelTest && !Scenes::instance().FindComponent<ApplicationController>()) StartRoutine(RoutineLoad());
 }
@@ -88,16 +106,17 @@ Routine LevelEditorController::RoutineLoad() {
 }
 
 void LevelEditorController::SetUpLevel() {
-    const LevelTheme* theme = levelTest->GetThemeAtY(0.0f);
-    if (!theme) throw Error("The level \"{}\" has no theme", levelTest->name());
-    Audio::SetUpLevelSound(*theme, *theme);
+    LevelTheme* base = levelTest->GetThemeAtY(0.0f);
+    if (!base) throw Error("The level \"{}\" has no theme", levelTest->name());
+    const LevelTheme* theme = GetThemeAtY(0.0f);
+    Audio::SetUpLevelSound(*base, *theme);
 
     _engine->EventComplete.Add(this, &LevelEditorController::HandleComplete);
     _engine->EventDied.Add(this, &LevelEditorController::HandleDied);
     // A restart by someone else overtakes the one that is pending here.
     _engine->EventRetry.Add(this, [this](GameEngine&, const std::string&) { _restart.Stop(); });
-    _display->Setup(theme, *levelTest);
-    _engine->Setup("", *levelTest, *levelTest, theme->gameSettings(), _challenge, false);
+    _display->Setup(theme, *this);
+    _engine->Setup("", *levelTest, *this, base->VariantFor(_challenge, false)->gameSettings(), _challenge, false);
     if (!_spawnAtElement.empty() && !levelTest->FindPlacement(_spawnAtElement)) {
         Log::Warning("[LevelEditorController] No placement is called \"{}\": starting in the pool", _spawnAtElement);
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/ChallengeType.h"
 #include "game/camera/ICameraState.h"
+#include "game/level/IThemeProvider.h"
 
 namespace Pelmo::Game {
 class GameDisplay;
@@ -20,7 +21,7 @@ class LevelSpawner;
 /// The level harness: it runs one level in the level scene with no views and no saves, and restarts it after every
 /// death and every exit. It stays out of the way when the application is there, or when it has been given no level.
 /// A run that starts at a chosen hold is framed by it.
-class LevelEditorController final : public Engine::Component, public ICameraState {
+class LevelEditorController final : public Engine::Component, public ICameraState, public IThemeProvider {
 public:
     /// Call it in the frame in which the scene is loaded. `spawnAt` is a placement's id or name, or empty.
     void Configure(LevelData& level, ChallengeType challenge, std::string spawnAt);
@@ -31,6 +32,12 @@ public:
     bool IsXLocked() const override { return true; }
     float xPosition() const override { return _spawnXOffset; }
     float yOffset() const override;
+
+    /// The level's themes as a run wears them: the challenge's variants, colour-blind while the option is on.
+    LevelTheme* GetThemeAtY(float y) const override;
+    LevelTheme* GetThemeAt(int index) const override;
+    int GetThemeCount() const override;
+    std::vector<float> GetAllThemePositions() const override;
 
 private:
     void OnStart() override;

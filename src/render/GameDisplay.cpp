@@ -3,6 +3,7 @@
 #include "engine/data/Register.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "game/level/IThemeProvider.h"
 #include "game/level/LevelTheme.h"
 #include "game/player/PathRenderer.h"
 #include "game/player/Player.h"
@@ -38,13 +39,30 @@ void GameDisplay::Setup(const Level::LevelTheme* theme, const Level::IThemeProvi
 
     RenderLayers::Assign(_renderLayers);
     if (_floor) theme->ApplyToSpriteRenderer(*_floor, ThemeGroup::Player);
-    if (_pathRenderer) _pathRenderer->SetTheme(*theme);
-    if (_metaballRenderer) _metaballRenderer->SetTheme(*theme);
     if (_bounceWallRenderer) _bounceWallRenderer->SetTheme(*theme);
     _wallRenderer->SetTheme(*theme);
     _grassRenderer->Init(themeProvider);
     _cameraGame->setBackgroundColor(theme->SampleThemeColor(ThemeGroup::CameraBackground, 0.5f));
-    if (_player) _player->SetTheme(*theme);
+    _themeProvider = &themeProvider;
+    ApplyCreatureTheme(*theme, true);
+}
+
+void GameDisplay::OnLateUpdate() {
+    if (!_player || !_themeProvider) return;
+    const Level::LevelTheme* band = _themeProvider->GetThemeAtY(_player->position().y);
+    if (band && band != _creatureTheme) ApplyCreatureTheme(*band, false);
+}
+
+void GameDisplay::ApplyCreatureTheme(const Level::LevelTheme& theme, bool setup) {
+    _creatureTheme = &theme;
+    if (_pathRenderer) _pathRenderer->SetTheme(theme);
+    if (_metaballRenderer) _metaballRenderer->SetTheme(theme);
+    if (!_player) return;
+    if (setup) {
+        _player->SetTheme(theme);
+    } else {
+        _player->SetColours(theme);
+    }
 }
 
 }

@@ -1,6 +1,8 @@
 #include "elements/walls/Tunnel.h"
 
 #include "audio/GameAudioController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/GameEngine.h"
 #include "game/camera/CameraController.h"
@@ -68,6 +70,30 @@ TEST_F(TunnelTest, DyingInsideLeavesItClosedAndTheCameraFree) {
     EXPECT_FALSE(engine().cameraController()->activeState().IsBlocking());
     EXPECT_FALSE(AreWallsSilent());
     EXPECT_EQ(Element<TunnelCoverElement>("open").alpha(), 1.0f);
+}
+
+TEST_F(TunnelTest, WhileFadedItShowsNoSeamWhereTheTipsMeetTheCover) {
+    StartLevelAt("practice-tunnels", "within");
+    StepSeconds(0.5);
+    const auto& cover = Element<TunnelCoverElement>("closing");
+    ASSERT_FLOAT_EQ(cover.alpha(), 0.3f);
+    const auto& line = *cover.GetComponent<Engine::LineRenderer>();
+    const Engine::Bitmap picture = driver().Shot();
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const auto red = [&](int x, int y) { return static_cast<int>(picture.At(x, y).r); };
+    for (const Engine::Vec3& end : {line.positions().front(), line.positions().back()}) {
+        constexpr float kHalfWidth = 0.7f;
+        const Vec2 mouth = line.useWorldSpace() ? Vec2(end) : line.transform().TransformPoint(Vec2(end));
+        const Vec2 left = camera.WorldToScreenPoint(mouth - Vec2(kHalfWidth, 0.0f));
+        const Vec2 right = camera.WorldToScreenPoint(mouth + Vec2(kHalfWidth, 0.0f));
+        const int row = Engine::RoundToInt(left.y);
+        int seams = 0;
+        for (int x = Engine::RoundToInt(left.x); x <= Engine::RoundToInt(right.x); ++x) {
+            const int around = std::min(red(x, row - 4), red(x, row + 4));
+            for (int y = row - 1; y <= row + 1; ++y) seams += red(x, y) < around - 6 ? 1 : 0;
+        }
+        EXPECT_LE(seams, 2) << "at " << mouth.y;
+    }
 }
 
 TEST_F(TunnelTest, AConcaveFloatingWallIsSolidAndItsHollowIsNot) {

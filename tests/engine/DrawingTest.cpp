@@ -4,6 +4,7 @@
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -193,6 +194,32 @@ TEST_F(DrawingTest, LinesTaperAndHaveSmoothEdgesButNoSeams) {
     std::set<int> shades;
     for (float x = -4.0f; x < 4.0f; x += 0.05f) shades.insert(At({x, 1.5f}).r);
     EXPECT_GT(shades.size(), 6U);
+}
+
+TEST_F(DrawingTest, SeeThroughShapesThatGoOnFromEachOtherMeetWithoutASeamWhereTheirEdgesAreHard) {
+    Mesh square;
+    square.setVertices(std::vector<Vec2>{{0, -1}, {0, 1}, {4, 1}, {4, -1}});
+    square.setTriangles(std::vector{0, 1, 2, 0, 2, 3});
+    SceneObject& line = Spawn(
+        R"({"position": [0, 1], "components": {"LineRenderer": {"_material": "Flat", "_startWidth": 2, "_endWidth": 2,
+        "_startColor": "#ff000080", "_endColor": "#ff000080", "_positions": [[-4, 0], [0, 0]]}}})");
+    SceneObject& rest = Spawn(R"({"position": [0, 1], "components": {"MeshRenderer": {"_material": "Flat"}}})");
+    rest.RequireComponent<MeshRenderer>().setMesh(&square);
+    rest.RequireComponent<MeshRenderer>().properties().SetColor(kPropertyColor, Color(1, 0, 0, 0.5f));
+    const auto brightest = [&] {
+        Shoot();
+        int most = 0;
+        for (float x = -1.0f; x < 1.0f; x += 0.01f) most = std::max<int>(most, At({x, 1}).r);
+        return most;
+    };
+
+    const int alone = RoundToInt(255.0f * 0.5f);
+    EXPECT_GT(brightest(), alone + 8) << "where both fade, their rims overlap";
+    line.RequireComponent<LineRenderer>().setSoftEnds(false);
+    constexpr std::array<std::pair<int, int>, 1> kJoin{{{0, 1}}};
+    square.setSeams(kJoin);
+    EXPECT_LE(brightest(), alone + 1);
+    for (const float x : {-3.0f, 3.0f}) EXPECT_TRUE(Shows({x, 1}, {0.5f, 0, 0, 1}));
 }
 
 TEST_F(DrawingTest, ACommandBufferFillsATextureThatCanBeReadSavedAndShown) {

@@ -91,6 +91,34 @@ TEST_F(MapTest, ADragOrATapClosesThePanelAndOnlyTheNextTapSelects) {
     }
 }
 
+TEST_F(MapTest, ThePanelDarkensTheMapAndDeepensItsColoursInsteadOfGreyingThem) {
+    // The value and the saturation of the strip below the panel, each on average.
+    const auto look = [&] {
+        const Engine::Bitmap picture = driver().Shot();
+        double value = 0.0;
+        double saturation = 0.0;
+        int count = 0;
+        for (int y = 0; y < picture.height() / 8; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Engine::Pixel& pixel = picture.At(x, y);
+                const int most = std::max({pixel.r, pixel.g, pixel.b});
+                const int least = std::min({pixel.r, pixel.g, pixel.b});
+                value += most / 255.0;
+                saturation += most > 0 ? static_cast<double>(most - least) / most : 0.0;
+                ++count;
+            }
+        }
+        return std::pair(value / count, saturation / count);
+    };
+    const auto [value, saturation] = look();
+    Choose("Level1");
+    StepSeconds(1.0);
+    ASSERT_TRUE(IsOpen("OverlayChallengePanel"));
+    const auto [dimmedValue, dimmedSaturation] = look();
+    EXPECT_LT(dimmedValue, 0.9 * value);
+    EXPECT_GT(dimmedSaturation, 1.25 * saturation);
+}
+
 TEST_F(MapTest, TapsWakeItsCreatures) {
     const auto& dandelion = OnMap<Game::Elements::DandelionElement>("dandelion");
     const auto& spirit = OnMap<Game::Elements::CaveSpiritElement>("spirit");

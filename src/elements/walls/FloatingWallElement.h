@@ -22,6 +22,7 @@ public:
 protected:
     void OnSpawn() override;
     void setBuildCollider(bool build) { _buildCollider = build; }
+    Engine::Mesh& mesh() { return _mesh; }
 
 private:
     void BuildCollider();

@@ -1,5 +1,7 @@
 #include "elements/walls/Tunnel.h"
 
+#include <array>
+
 #include "audio/GameAudioController.h"
 #include "elements/kit/PlayerAlive.h"
 #include "elements/kit/Trigger.h"
@@ -26,6 +28,9 @@ void TunnelAreaElement::OnSpawn() {
 void TunnelTipElement::OnSpawn() {
     setBuildCollider(_isExitBlock);
     FloatingWallElement::OnSpawn();
+    // The mouth, which the cover's line goes on from, is the outline's first edge.
+    constexpr std::array<std::pair<int, int>, 1> kMouth{{{0, 1}}};
+    mesh().setSeams(kMouth);
 }
 
 void TunnelTipElement::SetAlpha(float alpha) {

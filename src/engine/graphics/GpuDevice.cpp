@@ -41,6 +41,7 @@ void SetBlend(Shader::Blend blend) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case Shader::Blend::Add: glBlendFunc(GL_ONE, GL_ONE); break;
+        case Shader::Blend::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
         case Shader::Blend::Opaque: glDisable(GL_BLEND); return;
     }
     glEnable(GL_BLEND);

@@ -1,6 +1,7 @@
 #include "engine/graphics/LineRenderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/data/Register.h"
 
@@ -111,6 +112,9 @@ void LineRenderer::BuildBand() {
     _band.setUv(_uv);
     _band.setColors(_colors);
     _band.setTriangles(_triangles);
+    const int lastLeft = 2 * static_cast<int>(last);
+    const std::array<std::pair<int, int>, 2> ends{{{0, 1}, {lastLeft, lastLeft + 1}}};
+    _band.setSeams(_softEnds || _loop ? std::span<const std::pair<int, int>>() : ends);
 }
 
 }

@@ -35,6 +35,10 @@ public:
     void setUseWorldSpace(bool use) { _useWorldSpace = use; }
     bool loop() const { return _loop; }
     void setLoop(bool loop) { _loop = loop; }
+    /// Whether the two ends of a line that is no loop fade as its sides do. A line that other meshes go on from has
+    /// hard ends, so that where it meets them no seam shows.
+    bool softEnds() const { return _softEnds; }
+    void setSoftEnds(bool soft) { _softEnds = soft; }
 
     void Submit(DrawList& list) override;
     std::optional<Rect> WorldBounds() const override;
@@ -53,6 +57,7 @@ private:
     Color _endColor{1.0f, 1.0f, 1.0f, 1.0f};
     bool _useWorldSpace = false;
     bool _loop = false;
+    bool _softEnds = true;
     TextureMode _textureMode = TextureMode::Stretch;
 
     // Kept only so that drawing allocates nothing.
@@ -64,7 +69,7 @@ private:
     Mesh _band;
 
     BOOST_DESCRIBE_CLASS(LineRenderer, (Renderer), (), (),
-                         (_positions, _startWidth, _endWidth, _startColor, _endColor, _useWorldSpace, _loop,
+                         (_positions, _startWidth, _endWidth, _startColor, _endColor, _useWorldSpace, _loop, _softEnds,
                           _textureMode))
 };
 

@@ -36,6 +36,7 @@ void Mesh::Clear() {
     _uv.clear();
     _colors.clear();
     _triangles.clear();
+    _seams.clear();
     _bounds = {};
     _outerEdgesKnown = false;
 }
@@ -62,6 +63,19 @@ void Mesh::setColors(std::span<const Color> colors) {
 void Mesh::setTriangles(std::span<const int> triangles) {
     if (std::ranges::equal(_triangles, triangles)) return;
     Assign(_triangles, triangles);
+    _outerEdgesKnown = false;
+}
+
+void Mesh::setSeams(std::span<const std::pair<int, int>> seams) {
+    const auto ordered = [](const std::pair<int, int>& seam) -> std::pair<int, int> {
+        return std::minmax(seam.first, seam.second);
+    };
+    const auto same = [&](const std::pair<int, int>& known, const std::pair<int, int>& given) {
+        return known == ordered(given);
+    };
+    if (std::ranges::equal(_seams, seams, same)) return;
+    _seams.clear();
+    std::ranges::transform(seams, std::back_inserter(_seams), ordered);
     _outerEdgesKnown = false;
 }
 
@@ -98,7 +112,9 @@ std::span<const Mesh::Edge> Mesh::OuterEdges() const {
     std::size_t kept = 0;
     for (std::size_t first = 0, next = 0; first < edges.size(); first = next) {
         while (next < edges.size() && Ends(edges[next]) == Ends(edges[first])) ++next;
-        if (next == first + 1) edges[kept++] = edges[first];
+        if (next == first + 1 && std::ranges::find(_seams, Ends(edges[first])) == _seams.end()) {
+            edges[kept++] = edges[first];
+        }
     }
     edges.resize(kept);
     return edges;

@@ -40,7 +40,11 @@ public:
 
     /// Whether the triangles are whole and name only vertices that exist. Any other mesh is not drawn.
     bool IsValid() const;
+    /// Less the seams.
     std::span<const Edge> OuterEdges() const;
+    /// Outer edges, as pairs of vertices, where another mesh goes on. A smooth material gives them no rim: where two
+    /// see-through meshes meet, both rims would overlap in a line darker than either.
+    void setSeams(std::span<const std::pair<int, int>> seams);
 
     void OnLoaded(const Reader& reader);
 
@@ -51,6 +55,7 @@ private:
     std::vector<Vec2> _uv;
     std::vector<Color> _colors;
     std::vector<int> _triangles;
+    std::vector<std::pair<int, int>> _seams;  ///< Each with the smaller index first.
 
     Rect _bounds;
     mutable std::vector<Edge> _outerEdges;

@@ -13,8 +13,9 @@ namespace Engine {
 /// A GLSL ES 3.00 program, compiled when it is first drawn with. docs/content/art.md says what its source may use.
 class Shader final : public Asset {
 public:
-    enum class Blend { Alpha, Add, Opaque };
-    BOOST_DESCRIBE_NESTED_ENUM(Blend, Alpha, Add, Opaque)
+    /// `Multiply` scales what lies beneath by the colour.
+    enum class Blend { Alpha, Add, Opaque, Multiply };
+    BOOST_DESCRIBE_NESTED_ENUM(Blend, Alpha, Add, Opaque, Multiply)
 
     /// Where every program takes its vertex and, when instanced, its transform.
     enum Attribute : unsigned { kPosition, kUv, kColor, kRow, kModelAxes, kModelOrigin, kFixedAttributeCount };

@@ -12,6 +12,13 @@ namespace Pelmo::Game::Level {
 
 ENGINE_REGISTER(LevelTheme, "LevelTheme");
 
+LevelTheme* LevelTheme::VariantFor(ChallengeType challenge, bool colourBlind) {
+    LevelTheme* theme = this;
+    if (challenge == ChallengeType::Nightmare && theme->_hardModeTheme) theme = theme->_hardModeTheme;
+    if (colourBlind && theme->_colourBlindTheme) theme = theme->_colourBlindTheme;
+    return theme;
+}
+
 void LevelTheme::ApplyTheme() const {
     Engine::Graphics::Globals().SetTexture("_ThemeTexture", _colorTexture);
 }

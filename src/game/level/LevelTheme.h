@@ -7,6 +7,7 @@
 #include "engine/core/Gradient.h"
 #include "engine/data/Asset.h"
 #include "framework/utils/AssetReference.h"
+#include "game/ChallengeType.h"
 #include "game/level/ThemeGroup.h"
 
 namespace Engine {
@@ -33,6 +34,9 @@ public:
     GameSettings* gameSettings() const { return _gameSettings; }
     LevelTheme* hardModeTheme() const { return _hardModeTheme; }
     LevelTheme* colourBlindTheme() const { return _colourBlindTheme; }
+    /// What a run wears of this theme: in the nightmare challenge its hard variant, and of that the colour-blind one
+    /// while the option is on. A variant that the content leaves out is the theme itself.
+    LevelTheme* VariantFor(ChallengeType challenge, bool colourBlind);
 
     /// Hands the palette texture to every shader.
     void ApplyTheme() const;

@@ -202,6 +202,10 @@ void Player::SetTheme(const Level::LevelTheme& theme) {
     _eyeball->SetLayers(RenderLayers::NameToLayer("PlayerEye"), RenderLayers::NameToLayer("PlayerPupil"));
 }
 
+void Player::SetColours(const Level::LevelTheme& theme) {
+    _eyeball->SetColours(theme, Level::ThemeGroup::Eyeball);
+}
+
 void Player::OnWake() {
     _rigidBody = &RequireComponent<RigidBody>();
     _jumper = &RequireComponent<Jumper>();

@@ -78,6 +78,8 @@ public:
     void Reveal(float delay);
     void SetCheckpointsActive(bool active) { _checkpointsActive = active; }
     void SetTheme(const Level::LevelTheme& theme);
+    /// The colours of a band that it enters, without disturbing the eye.
+    void SetColours(const Level::LevelTheme& theme);
 
     /// With a null hold, the body's position and the force.
     Engine::Event<Player&, IGrabbable*, Engine::Vec2, Engine::Vec2> EventJump;

@@ -34,8 +34,8 @@ void PlayerTokenDisplay::OnUpdate() {
     const float angle = Repeat(_timeOffset + Time::time() * _spinSpeed, 2.0 * kPi) * kRadToDeg;
     const float radius = _spinRadius * (_player->CanDoubleJump() ? 1.0f - _player->pull() : 1.0f);
     transform().setLocalPosition(Vec3(Direction(angle - _player->transform().localRotation()) * radius, kBehindPlayer));
-    if (_display && _display->theme()) {
-        _spriteRenderer->setColor(_display->theme()->GetThemeSpriteColor(Level::ThemeGroup::DoubleJumpCenter));
+    if (_display && _display->creatureTheme()) {
+        _spriteRenderer->setColor(_display->creatureTheme()->GetThemeSpriteColor(Level::ThemeGroup::DoubleJumpCenter));
     }
 }
 

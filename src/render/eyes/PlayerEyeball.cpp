@@ -33,10 +33,14 @@ constexpr float kFastHideScale = 0.6f;
 }
 
 void PlayerEyeball::SetTheme(const Level::LevelTheme& theme, Level::ThemeGroup group) {
-    if (_themeRenderer) _themeRenderer->SetTheme(theme, group);
+    SetColours(theme, group);
     _blendToZero = false;
     skeleton().ClearState();
     SkeletonUtils::SampleAndHold(skeleton(), kOpen, 0.0f, 0);
+}
+
+void PlayerEyeball::SetColours(const Level::LevelTheme& theme, Level::ThemeGroup group) {
+    if (_themeRenderer) _themeRenderer->SetTheme(theme, group);
 }
 
 void PlayerEyeball::SetLayers(int layerEyeball, int /*layerPupil*/) {

@@ -19,6 +19,8 @@ class PlayerEyeball final : public Skeleton::SkeletonEyeball {
 public:
     /// Also shuts the eye, until `Show` or a clip opens it.
     void SetTheme(const Level::LevelTheme& theme, Level::ThemeGroup group);
+    /// Only the colours: the eye stays as it is.
+    void SetColours(const Level::LevelTheme& theme, Level::ThemeGroup group);
     /// The pupil is part of the rig, so it needs no layer of its own.
     void SetLayers(int layerEyeball, int layerPupil);
 

@@ -47,13 +47,12 @@ Game::Level::LevelData& ViewGame::levelData() const {
 }
 
 LevelTheme* ViewGame::GetChallengeThemeAtY(float y) const {
-    const Engine::Handle theme = levelData().GetThemeAtY(y);
-    return start().challenge->type() == ChallengeType::Nightmare ? theme->hardModeTheme() : theme.get();
+    return Engine::Handle(levelData().GetThemeAtY(y))->VariantFor(start().challenge->type(), false);
 }
 
 LevelTheme* ViewGame::GetThemeAtY(float y) const {
-    const Engine::Handle theme = GetChallengeThemeAtY(y);
-    return Model::OptionsController::instance()->IsColourBlindMode() ? theme->colourBlindTheme() : theme.get();
+    const bool colourBlind = Model::OptionsController::instance()->IsColourBlindMode();
+    return Engine::Handle(levelData().GetThemeAtY(y))->VariantFor(start().challenge->type(), colourBlind);
 }
 
 LevelTheme* ViewGame::GetThemeAt(int index) const {

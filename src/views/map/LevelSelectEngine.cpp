@@ -93,6 +93,12 @@ SpawnSettings& LevelSelectEngine::NodeAt(int index, bool isBonusLevel) const {
     return *(isBonusLevel ? _bonusLevels.at(index) : _levels.at(std::max(0, index - 1)));
 }
 
+const Game::Level::LevelTheme* LevelSelectEngine::themeInView() const {
+    const Game::Level::LevelData* level = _spawner ? _spawner->level() : nullptr;
+    if (!level || !_camera) return nullptr;
+    return level->GetThemeAtY(_selected ? _selected->transform().position().y : cameraY());
+}
+
 float LevelSelectEngine::cameraY() const {
     return _camera->transform().position2D().y;
 }

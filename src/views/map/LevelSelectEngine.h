@@ -15,6 +15,7 @@ class GameDisplay;
 namespace Pelmo::Game::Level {
 class LevelData;
 class LevelSpawner;
+class LevelTheme;
 class SpawnSettings;
 }
 
@@ -51,6 +52,8 @@ public:
     float ScreenOffsetOf(int index, bool isBonusLevel) const;
     /// While locked it ignores the finger.
     void ToggleLock(bool locked) { _locked = locked; }
+    /// The theme about the selected node, or about the middle of the view. Null while nothing is loaded.
+    const Game::Level::LevelTheme* themeInView() const;
 
     /// Both answer the seconds until their reveal has ended.
     float RevealChallenges(int index, bool isBonusLevel, float delay);

@@ -4,10 +4,12 @@
 #include "engine/data/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/LevelTheme.h"
 #include "model/AnalyticsController.h"
 #include "model/DataController.h"
 #include "model/GameProgressController.h"
 #include "views/game/ViewGame.h"
+#include "views/map/LevelSelectEngine.h"
 #include "views/panel/ComponentChallengePanelBackground.h"
 #include "views/panel/ComponentChallengePanelHeader.h"
 #include "views/panel/ComponentChallengePanelSelector.h"
@@ -35,6 +37,7 @@ void OverlayChallengePanel::OnShowStart(const Kavu::View::ViewData& data) {
     const bool force = _levelSelected.forceShow;
     _challenge = &level.challenges().at(_levelSelected.challengeIndex);
     for (const auto& drip : _drips) drip->setAnchoredX(_levelSelected.nodeOffset / transform().worldScale().x);
+    TintFill();
 
     float time = kPlayButtonOnlyTime;
     if (&level == Model::DataController::instance()->GetLevelAt(0, false)) {
@@ -49,6 +52,12 @@ void OverlayChallengePanel::OnShowStart(const Kavu::View::ViewData& data) {
         _imageFill->TweenAlpha(_fillAlpha, time);
     }
     CallLater("OnShowComplete", force ? 0.0f : time, [this] { OnShowComplete(); });
+}
+
+void OverlayChallengePanel::TintFill() {
+    const auto map = Engine::Scenes::instance().FindComponent<LevelSelect::LevelSelectEngine>();
+    const Game::Level::LevelTheme* theme = map ? map->themeInView() : nullptr;
+    if (theme) _imageFill->setColor(theme->SampleThemeColor(Game::Level::ThemeGroup::FoliageFront1, 0.5f));
 }
 
 float OverlayChallengePanel::ShowChallenge(const Model::Data::ChallengeVO& challenge, bool force) {

@@ -33,6 +33,8 @@ private:
 
     /// Answers the seconds until the panel is at rest.
     float ShowChallenge(const Model::Data::ChallengeVO& challenge, bool force);
+    /// Gives the shade the colour of the map's nearest foliage about the node: dark, and of the map's own hue.
+    void TintFill();
     Engine::Routine RoutineDelayShowContent(bool force);
     void HandleEventModeSelected(Game::ChallengeType type);
     void HandleEventPlay();

@@ -1,3 +1,4 @@
+#include <map>
 #include <sstream>
 
 #include "bake/Baker.h"
@@ -8,6 +9,8 @@ namespace Bake {
 namespace {
 
 constexpr std::string_view kPragma = "#pragma ";
+const std::map<std::string, std::string, std::less<>> kBlends{
+    {"blend add", "Add"}, {"blend opaque", "Opaque"}, {"blend multiply", "Multiply"}};
 
 /// Turns each GLSL file into a shader, with its pragmas as stored fields. Only a device can compile it.
 void BakeShaders(Baker& baker) {
@@ -23,10 +26,11 @@ void BakeShaders(Baker& baker) {
             const std::string pragma = line.substr(kPragma.size());
             if (pragma == "instanced") {
                 shader["_instanced"] = true;
-            } else if (pragma == "blend add" || pragma == "blend opaque") {
-                shader["_blend"] = pragma == "blend add" ? "Add" : "Opaque";
+            } else if (const auto blend = kBlends.find(pragma); blend != kBlends.end()) {
+                shader["_blend"] = blend->second;
             } else {
-                throw Engine::Error(R"(line {}: expected "instanced", "blend add" or "blend opaque")", number);
+                throw Engine::Error(R"(line {}: expected "instanced", "blend add", "blend opaque" or "blend multiply")",
+                                    number);
             }
         }
         baker.AddAsset(file.bundle, file.name, std::move(shader), file.path);

@@ -68,7 +68,8 @@ void Placement::SetShape(std::vector<Vec2> outline, std::vector<int> triangles) 
     if (triangles.empty()) triangles = Fill(outline);
     if (triangles.empty()) source.Fail("expected an outline that encloses something and does not cross itself");
 
-    constexpr double kPrecision = 1000.0;
+    // Fine enough that where two shapes share an edge, as a tunnel's tips and its cover do, no pixel falls between.
+    constexpr double kPrecision = 100000.0;
     const auto rounded = [](float value) { return std::round(value * kPrecision) / kPrecision; };
     SetLine(outline);
     rotation = 0.0f;

@@ -115,6 +115,7 @@ private:
         return shape;
     }
 
+    /// The mouth is the first edge: there the tip meets the cover's line, and neither fades its edge.
     Placement& AddTip(std::string_view suffix, Vec2 left, Vec2 right, Vec2 outward) {
         constexpr int kSteps = 8;
         Line outline{right, left};
@@ -122,6 +123,13 @@ private:
             const float across = static_cast<float>(i) / kSteps;
             const float dent = kTipDent * 4.0f * across * (1.0f - across);
             outline.push_back(glm::mix(left, right, across) + outward * (TipLength() - dent));
+        }
+        // Counter-clockwise, as a shape is stored, so that the mouth keeps its place.
+        float area = 0.0f;
+        for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
+        if (area < 0.0f) {
+            std::ranges::reverse(outline);
+            std::ranges::rotate(outline, outline.end() - 2);
         }
         return AddShape("TunnelTip", suffix, outline);
     }
