@@ -9,8 +9,9 @@ namespace {
 // Scores are in units of height.
 constexpr float kGoalBonus = 6.0f;
 constexpr float kSwitchBonus = 5.0f;
-constexpr float kUnfairPenalty = 9.0f;
-constexpr float kUnfairPenaltyAtGoal = 3.0f;
+/// More than the goal and the height that a few moves beyond it win, also at a collectable: otherwise the search climbs
+/// on from the first unfair way that it tries, without trying the others from the same place.
+constexpr float kUnfairPenalty = 24.0f;
 constexpr float kRevisitDoubt = 10.0f;
 constexpr float kDoubtPerFailure = 0.6f;
 /// A failure that ends where the last one did is probably not a matter of timing.
@@ -193,7 +194,7 @@ const RouteSearch::Node* RouteSearch::Arrive(Node& from, const Trial& trial, Mom
     };
     if (!improves()) return nullptr;
     if (_settings.fair && !MarginProbe(*from.moment, trial, outcome).IsFair(*_settings.fair))
-        node.penalty += stance.reached == from.stance.reached ? kUnfairPenalty : kUnfairPenaltyAtGoal;
+        node.penalty += kUnfairPenalty;
     if (!improves()) return nullptr;
 
     spot = {.penalty = node.penalty, .frames = node.frames, .failures = std::move(spot.failures)};
