@@ -20,6 +20,12 @@ target_compile_options(pelmo-settings INTERFACE
 # With lazy binding, each of the route finder's copies of the process would look up the same symbols again.
 target_link_options(pelmo-settings INTERFACE LINKER:-z,now)
 
+# The JSON library checks its own invariants in every value that it makes or drops: a tenth of reading a level. The
+# sanitized builds keep the checks.
+if(NOT PELMO_SANITIZE)
+    target_compile_options(pelmo-settings INTERFACE "-DJSON_ASSERT(x)=static_cast<void>(0)")
+endif()
+
 if(PELMO_SANITIZE)
     target_compile_options(pelmo-settings INTERFACE
         -fsanitize=${PELMO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

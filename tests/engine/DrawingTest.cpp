@@ -287,6 +287,24 @@ TEST_F(DrawingTest, BrokenShadersImagesAndMeshesAreNamedOnceAndTheRestIsDrawn) {
     EXPECT_THAT([] { Assets::Find<Texture>("Text"); }, testing::ThrowsMessage<DataError>(HasSubstr("Text.png")));
 }
 
+TEST_F(DrawingTest, GreyArtKeepsItsShadeAndItsAlphaAtEverySize) {
+    const Pixel grey{96, 96, 96, 128};
+    assets().AddFile("Grey.png", Bitmap(64, 64, grey).ToPng());
+    assets().Add("Texture", "Grey", R"({"_file": "Grey.png", "_filter": "Mipmaps"})");
+    camera().setBackgroundColor(kBlue);
+    for (const auto& [x, scale] : {std::pair(-2.0f, 3.0f), {2.0f, 0.2f}}) {
+        SceneObject& object = Spawn(R"({"components": {"MeshRenderer": {"_mesh": "Quad"}}})");
+        object.transform().setPosition({x, 0, 0});
+        object.transform().setLocalScale(scale);
+        object.RequireComponent<Renderer>().properties().SetTexture(kPropertyMainTexture,
+                                                                    &Assets::Get<Texture>("Grey"));
+    }
+    Shoot();
+    const Color shown(0.376f * 0.502f, 0.376f * 0.502f, 0.498f + 0.376f * 0.502f, 1);
+    EXPECT_TRUE(Shows({-2, 0}, shown)) << "the largest level";
+    EXPECT_TRUE(Shows({2, 0}, shown)) << "a smaller level";
+}
+
 TEST_F(DrawingTest, EveryShaderOfTheContentCompiles) {
     driver().SetDrawing(true);
     int count = 0;

@@ -1,12 +1,25 @@
 #include "engine/data/Json.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 
 namespace Engine {
 namespace {
+
+/// By hand: formatting the place of every value took longer than reading the value.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string joined;
+    joined.reserve(size);
+    for (const std::string_view part : parts) joined.append(part);
+    return joined;
+}
 
 template <class Number>
 std::string NumberText(Number value) {
@@ -80,7 +93,9 @@ std::size_t Reader::size() const {
 
 Reader Reader::operator[](std::size_t index) const {
     if (index >= size()) Expect(false, fmt::format("at least {} items", index + 1));
-    return {(*_json)[index], *_context, fmt::format("{}[{}]", _place, index)};
+    std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
+    return {(*_json)[index], *_context, Joined({_place, "[", std::string_view(digits.data(), end), "]"})};
 }
 
 std::optional<Reader> Reader::Find(std::string_view key) const {
@@ -111,7 +126,7 @@ void Reader::Expect(bool holds, std::string_view expected) const {
 }
 
 Reader Reader::Member(std::string_view key, const Json& value) const {
-    return {value, *_context, _place.empty() ? std::string(key) : fmt::format("{}.{}", _place, key)};
+    return {value, *_context, _place.empty() ? std::string(key) : Joined({_place, ".", key})};
 }
 
 void Writer::Number(float value) {

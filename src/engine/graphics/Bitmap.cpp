@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
+constexpr int kGreyChannels = 2;
 constexpr int kLargestSide = PngReader::kLargestSide;
 
 std::uint8_t ToByte(float value) {
@@ -52,8 +53,20 @@ std::string Bitmap::ToPng() const {
     const auto append = [](void* target, void* data, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
+    // Grey art is kept as grey and alpha: half the bytes to decode, and to hold as a texture.
+    const bool grey =
+        std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; });
+    std::vector<std::uint8_t> greyTexels;
+    if (grey) {
+        greyTexels.reserve(2 * _pixels.size());
+        for (const Pixel pixel : _pixels) greyTexels.insert(greyTexels.end(), {pixel.r, pixel.a});
+    }
+    const int channels = grey ? kGreyChannels : kChannels;
+    const std::uint8_t* rows = grey ? greyTexels.data() : &_pixels.front().r;
     // A file starts at the top row, hence the negative stride.
-    if (!stbi_write_png_to_func(append, &bytes, _width, _height, kChannels, &At(0, _height - 1), -_width * kChannels)) {
+    const int stride = _width * channels;
+    const std::uint8_t* top = rows + static_cast<std::ptrdiff_t>(_height - 1) * stride;
+    if (!stbi_write_png_to_func(append, &bytes, _width, _height, channels, top, -stride)) {
         throw Error("a picture could not be encoded");
     }
     return bytes;

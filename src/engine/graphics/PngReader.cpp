@@ -25,7 +25,7 @@ PngReader::Decoder::~Decoder() {
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
-PngReader::PngReader(std::string_view bytes) : _unread(bytes) {
+PngReader::PngReader(std::string_view bytes, Texels texels) : _unread(bytes) {
     if (!bytes.starts_with("\x89PNG")) throw Error("not a PNG image");
     auto& [png, info] = _decoder;
     png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Refuse, [](png_structp, png_const_charp) {});
@@ -38,7 +38,11 @@ PngReader::PngReader(std::string_view bytes) : _unread(bytes) {
 
     png_set_expand(png);
     png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
+    if (texels == Texels::GreyKept && (png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) == 0) {
+        _channels = 2;
+    } else {
+        png_set_gray_to_rgb(png);
+    }
     png_set_add_alpha(png, kOpaque, PNG_FILLER_AFTER);
 }
 
@@ -51,8 +55,16 @@ int PngReader::height() const {
 }
 
 void PngReader::Read(Bitmap& band) {
-    if (band.width() != width()) throw Error("rows of {} pixels do not fit a picture {} wide", width(), band.width());
-    for (int y = band.height() - 1; y >= 0; --y) png_read_row(_decoder.png, &band.At(0, y).r, nullptr);
+    if (band.width() != width()) throw Error("rows of {} pixels do not fit a picture {} wide", band.width(), width());
+    if (_channels != sizeof(Pixel)) throw Error("the grey texels of a picture do not fit a bitmap");
+    Read(std::span(&band.data()->r, sizeof(Pixel) * band.pixels().size()));
+}
+
+void PngReader::Read(std::span<std::uint8_t> rows) {
+    const std::size_t stride = static_cast<std::size_t>(width()) * static_cast<std::size_t>(_channels);
+    if (rows.size() % stride != 0) throw Error("{} bytes are no whole rows of {}", rows.size(), stride);
+    for (std::size_t end = rows.size(); end > 0; end -= stride)
+        png_read_row(_decoder.png, &rows[end - stride], nullptr);
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/graphics/Bitmap.h"
@@ -15,15 +17,22 @@ class PngReader {
 public:
     static constexpr int kLargestSide = 16384;
 
+    /// How texels come out: always as `Pixel`s, or those of a grey file as two bytes, the grey and the alpha.
+    enum class Texels { Rgba, GreyKept };
+
     /// The bytes must outlive the reader.
-    explicit PngReader(std::string_view bytes);
+    explicit PngReader(std::string_view bytes, Texels texels = Texels::Rgba);
     PngReader(const PngReader&) = delete;
 
     int width() const;
     int height() const;
+    /// Bytes a texel: 4, or 2 for a grey file.
+    int channels() const { return _channels; }
 
-    /// Fills a bitmap of the file's width with the next rows.
+    /// Fills a bitmap of the file's width with the next rows. Needs four channels.
     void Read(Bitmap& band);
+    /// Fills whole rows of `channels()` bytes a texel with the next rows, the lowest first as in a `Bitmap`.
+    void Read(std::span<std::uint8_t> rows);
 
 private:
     /// Apart from the reader, so that it also ends when the reader's constructor throws.
@@ -36,6 +45,7 @@ private:
 
     std::string_view _unread;
     Decoder _decoder;
+    int _channels = 4;
 };
 
 }

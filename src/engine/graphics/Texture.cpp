@@ -3,12 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <optional>
 #include <tuple>
 
 #include "engine/data/Assets.h"
 #include "engine/data/Register.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Mipmaps.h"
 #include "engine/graphics/PngReader.h"
 
 namespace Engine {
@@ -19,23 +22,34 @@ namespace {
 
 /// In smaller levels the padding between the sprites of an atlas would no longer keep them apart.
 constexpr int kMipmapLevels = 4;
+/// A multiple of the rows that the smallest level halves, so that every band makes whole rows of it.
 constexpr int kBandRows = 32;
+static_assert(kBandRows % (1 << (kMipmapLevels - 1)) == 0);
 
-void UploadRows(int first, int count, int width, const Pixel* pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+constexpr int kGreyChannels = 2;
+
+/// Sends rows of the largest level of the bound texture, and the rows of the smaller levels that they make. The
+/// driver's own mipmaps take several times as long as decoding the picture without a GPU.
+void UploadRows(const TexelRows& rows, int levels) {
+    const GLenum format = rows.channels == kGreyChannels ? GL_RG : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::array<std::vector<std::uint8_t>, 2> smaller;
+    TexelRows level = rows;
+    for (int i = 0;; ++i) {
+        glTexSubImage2D(GL_TEXTURE_2D, i, 0, level.first, level.size.x, level.count(), format, GL_UNSIGNED_BYTE,
+                        level.bytes.data());
+        if (i + 1 >= levels) break;
+        level = HalveRows(level, smaller[i % 2]);
+    }
 }
 
-/// Fills the bound texture a band at a time. Decoding an atlas whole would take twice its memory, and longer.
-void UploadPng(const std::string& name, std::string_view bytes) try {
-    PngReader reader(bytes);
-    Bitmap band;
-    for (int top = reader.height(); top > 0; top -= band.height()) {
-        if (const int rows = std::min(top, kBandRows); rows != band.height()) band = Bitmap(reader.width(), rows);
-        reader.Read(band);
-        UploadRows(top - band.height(), band.height(), band.width(), band.data());
-    }
-} catch (const Error& error) {
-    Log::Error("[Texture] {}: {}", name, error.what());
+TexelRows RowsOf(const Bitmap& bitmap, int first, int count) {
+    const std::size_t width = static_cast<std::size_t>(bitmap.width()) * sizeof(Pixel);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(bitmap.data());
+    return {{bitmap.width(), bitmap.height()},
+            sizeof(Pixel),
+            first,
+            {bytes + width * static_cast<std::size_t>(first), width * static_cast<std::size_t>(count)}};
 }
 
 }
@@ -92,20 +106,63 @@ void Texture::Bind() {
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
     if (isNew) {
         SetSampling();
-        // All levels at once: a texture that gains them later is made anew and copied.
-        const Int2 size = glm::max(Int2(_width, _height), 1);
-        const int possible = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-        const int levels = _filter == Filter::Mipmaps ? std::min(kMipmapLevels, possible) : 1;
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-        if (!_encoded.empty()) UploadPng(_file, _encoded);
-        if (!_bitmap.IsEmpty()) UploadRows(0, _height, _width, _bitmap.data());
+        if (!_encoded.empty()) {
+            UploadPng();
+        } else {
+            Store(sizeof(Pixel));
+            if (!_bitmap.IsEmpty()) UploadRows(RowsOf(_bitmap, 0, _height), levels());
+        }
     } else if (_changedRowsBegin < _changedRowsEnd) {
-        UploadRows(_changedRowsBegin, _changedRowsEnd - _changedRowsBegin, _width, &_bitmap.At(0, _changedRowsBegin));
-    } else {
-        return;
+        // Whole rows of the smallest level, so that the smaller levels are made as when the picture was sent whole.
+        const int step = 1 << (levels() - 1);
+        const int first = _changedRowsBegin / step * step;
+        const int end = std::min(_height, (_changedRowsEnd + step - 1) / step * step);
+        UploadRows(RowsOf(_bitmap, first, end - first), levels());
     }
     _changedRowsBegin = _changedRowsEnd = 0;
-    if (_filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+int Texture::levels() const {
+    const int side = std::max({_width, _height, 1});
+    const int possible = static_cast<int>(std::bit_width(static_cast<unsigned>(side)));
+    return _filter == Filter::Mipmaps ? std::min(kMipmapLevels, possible) : 1;
+}
+
+void Texture::Store(int channels) const {
+    // All levels at once: a texture that gains them later is made anew and copied.
+    const Int2 size = glm::max(Int2(_width, _height), 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels(), channels == kGreyChannels ? GL_RG8 : GL_RGBA8, size.x, size.y);
+    if (channels != kGreyChannels) return;
+    // Grey art in half the memory, and read as before.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_GREEN);
+}
+
+void Texture::UploadPng() {
+    std::optional<PngReader> reader;
+    try {
+        reader.emplace(_encoded, PngReader::Texels::GreyKept);
+    } catch (const Error& error) {
+        Log::Error("[Texture] {}: {}", _file, error.what());
+        Store(sizeof(Pixel));
+        return;
+    }
+    Store(reader->channels());
+    // A band at a time, from the top: decoding an atlas whole would take twice its memory, and longer. Every band
+    // starts at a multiple of its height, for the smaller levels.
+    const std::size_t stride = static_cast<std::size_t>(_width) * static_cast<std::size_t>(reader->channels());
+    std::vector<std::uint8_t> band;
+    try {
+        for (int first = (_height - 1) / kBandRows * kBandRows, end = _height; end > 0;
+             end = first, first -= kBandRows) {
+            band.resize(stride * static_cast<std::size_t>(end - first));
+            reader->Read(band);
+            UploadRows({{_width, _height}, reader->channels(), first, band}, levels());
+        }
+    } catch (const Error& error) {
+        Log::Error("[Texture] {}: {}", _file, error.what());
+    }
 }
 
 void Texture::SetSampling() const {

@@ -41,7 +41,11 @@ protected:
     unsigned gpuName() const { return _gpu.name(); }
 
 private:
+    int levels() const;
     void SetSampling() const;
+    /// Makes room for every level, with 4 channels, or 2 for grey and alpha.
+    void Store(int channels) const;
+    void UploadPng();
 
     std::string _file;  ///< A PNG file of the same bundle.
     Filter _filter = Filter::Linear;

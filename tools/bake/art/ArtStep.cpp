@@ -34,7 +34,7 @@ void AddTexture(Baker& baker, const SourceFile& source, const std::string& name,
     const std::string_view texels(reinterpret_cast<const char*>(picture.data()),
                                   sizeof(Pixel) * static_cast<std::size_t>(picture.width() * picture.height()));
     const std::string png =
-        baker.Cached({"png 1", std::to_string(picture.width()), texels}, [&] { return picture.ToPng(); });
+        baker.Cached({"png 2", std::to_string(picture.width()), texels}, [&] { return picture.ToPng(); });
     baker.AddBundleFile(source.bundle, file, png);
     data["_file"] = file;
     data["_filter"] = "Mipmaps";
