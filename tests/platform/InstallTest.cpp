@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/Process.h"
+#include "engine/data/Files.h"
 #include "engine/platform/Device.h"
 #include "support/TempFolder.h"
 
@@ -11,7 +12,8 @@ namespace fs = std::filesystem;
 using Bake::RunProgram;
 using testing::HasSubstr;
 
-/// Installs this build as `make install` does, then moves the prefix, so that nothing can lean on where it was put.
+/// Installs this build as `make install` does, then moves the prefix, so that the program cannot lean on where it was
+/// put.
 class InstallTest : public testing::Test {
 protected:
     InstallTest() {
@@ -43,8 +45,11 @@ TEST_F(InstallTest, TheGameFindsItsDataWhereverThePrefixAndTheWorkingFolderAre) 
 }
 
 TEST_F(InstallTest, ShipsTheDesktopEntryTheIconsAndTheLicencesOfWhatItContains) {
-    for (const char* file : {"share/applications/pelmo.desktop", "share/icons/hicolor/scalable/apps/pelmo.svg",
-                             "share/icons/hicolor/48x48/apps/pelmo.png", "share/icons/hicolor/256x256/apps/pelmo.png"})
+    // The prefix's bin folder need not be on the PATH.
+    EXPECT_THAT(Engine::ReadFile(prefix / "share/applications/pelmo.desktop"),
+                HasSubstr(fmt::format("\nExec=\"{}\"\n", (root / "installed/bin/pelmo").string())));
+    for (const char* file : {"share/icons/hicolor/scalable/apps/pelmo.svg", "share/icons/hicolor/48x48/apps/pelmo.png",
+                             "share/icons/hicolor/256x256/apps/pelmo.png"})
         EXPECT_TRUE(fs::exists(prefix / file)) << file;
     for (const char* package : {"fonts-quicksand", "fonts-comfortaa", "fonts-noto-cjk", "libsdl2-dev", "libbox2d-dev",
                                 "libboost1.81-dev", "libvorbis-dev"})
