@@ -83,6 +83,14 @@ TEST_F(RecordedClimbTest, TheFilterOpensAboveThePoolAndLayersComeInWithHeight) {
     EXPECT_GT(ToneLevel(Hear(4), kShimmerNote), 3 * low);
 }
 
+TEST_F(RecordedClimbTest, ACreatureSetBackOnItsHoldMakesNoSound) {
+    for (const char* level : {"practice-chasers", "practice-lesson"}) {
+        Begin(level, "hold1", 0, 1);
+        StepSeconds(0.2);
+        EXPECT_LT(OnsetAt([&] { return engine().ResetEngine(true, true), true; }), 3) << level;
+    }
+}
+
 TEST_F(RecordedClimbTest, TheWorldDropsInPitchInSlowMotion) {
     constexpr float kSwitchNote = 440;
     constexpr float kSlowPitch = 0.3825f;
