@@ -1,5 +1,7 @@
 #include <set>
 
+#include "audio/AudioController.h"
+#include "audio/ElementFamilyAudio.h"
 #include "audio/GameAmbienceController.h"
 #include "audio/GameAudioController.h"
 #include "audio/MusicController.h"
@@ -81,6 +83,52 @@ TEST_F(RecordedClimbTest, TheFilterOpensAboveThePoolAndLayersComeInWithHeight) {
     const float low = ToneLevel(Hear(4), kShimmerNote);
     Begin("practice-zones", "upper6", 1, 0);
     EXPECT_GT(ToneLevel(Hear(4), kShimmerNote), 3 * low);
+}
+
+TEST_F(RecordedClimbTest, ACreatureSetBackOnItsHoldMakesNoSound) {
+    for (const char* level : {"practice-chasers", "practice-lesson"}) {
+        Begin(level, "hold1", 0, 1);
+        StepSeconds(0.2);
+        EXPECT_LT(OnsetAt([&] { return engine().ResetEngine(true, true), true; }), 3) << level;
+    }
+}
+
+TEST_F(RecordedClimbTest, AChaseTakesTheMusicsPlaceAndGivesItBackSlowly) {
+    Begin("practice-chasers", "hold1", 1, 0);
+    SlingAt(PlaceOf("hold2"));
+    WaitUntil([] { return GameAmbienceController::instance()->state() == GameAmbienceController::State::Chaser; });
+    for (const char* hold : {"hold3", "hold4", "hold5"}) JumpTo(hold);
+    EXPECT_EQ(GameAmbienceController::instance()->state(), GameAmbienceController::State::Chaser);
+    EXPECT_LT(Parameter("LayersVolume").value(), -80);
+    EXPECT_GT(Decibels(Rms(Hear(1))), -32) << "the chase";
+
+    JumpTo("hold6");
+    EXPECT_EQ(GameAmbienceController::instance()->state(), GameAmbienceController::State::Normal);
+    EXPECT_LT(Parameter("LayersVolume").value(), -3) << "the music comes back over two seconds";
+    StepSeconds(2);
+    EXPECT_EQ(Parameter("LayersVolume").value(), 0);
+}
+
+TEST_F(RecordedClimbTest, TheExitFadesTheMusicOutOverASecond) {
+    Begin("intro", "", 1, 0);
+    Climb([&] { return player().IsInExit(); });
+    const float before = Parameter("LayersVolume").value();
+    EXPECT_GT(before, -3);
+    StepSeconds(0.5);
+    EXPECT_EQ(GameAmbienceController::instance()->state(), GameAmbienceController::State::Exit);
+    EXPECT_NEAR(Parameter("LayersVolume").value() - before, -6.02f, 0.5f);
+    StepSeconds(0.6);
+    EXPECT_LT(Parameter("LayersVolume").value(), -80);
+}
+
+TEST_F(RecordedClimbTest, WindDucksTheMusic) {
+    Begin("practice-wind", "hold3", 1, 0);
+    const Audio::WindAudioController& wind = *Audio::WindAudioController::instance();
+    WaitUntil([&] { return wind.volume() > 0.5f; });
+    EXPECT_EQ(GameAmbienceController::instance()->state(), GameAmbienceController::State::Normal);
+    EXPECT_NEAR(Parameter("LayersVolume").value(),
+                Kavu::Audio::AudioController::LinearToDB(Engine::Lerp(1.0f, 0.8f, wind.volume())), 0.05f);
+    EXPECT_LT(Parameter("LayersVolume").value(), -0.9f);
 }
 
 TEST_F(RecordedClimbTest, TheWorldDropsInPitchInSlowMotion) {

@@ -219,8 +219,8 @@ IGrabbable* ChaserElement::ChooseHold() const {
     return best;
 }
 
-void ChaserElement::OnGrabbed(IGrabbable& /*hold*/) {
-    Audio::PlaySoundAt("ChaserGrab", position(), kSoundRange, kSoundFallOff);
+void ChaserElement::OnGrabbed(IGrabbable& /*hold*/, bool placed) {
+    if (!placed) Audio::PlaySoundAt("ChaserGrab", position(), kSoundRange, kSoundFallOff);
     if (Holds<ChaserStickyPad>()) {
         _isJumpingToWall = false;
         CallLater("HandleAttachedToWall", kStickTime, [this] { HandleAttachedToWall(); });

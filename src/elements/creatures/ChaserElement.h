@@ -42,7 +42,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void Live(float deltaTime) override;
-    void OnGrabbed(IGrabbable& hold) override;
+    void OnGrabbed(IGrabbable& hold, bool placed) override;
     Level::ThemeGroup eyeGroup() const override { return Level::ThemeGroup::ChaserEyeball; }
 
     Engine::Routine RoutineJump();

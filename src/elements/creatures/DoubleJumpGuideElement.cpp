@@ -164,8 +164,8 @@ void DoubleJumpGuideElement::DoubleJump(Vec2 aim) {
     _waitForPlayer = _canCollect = false;
 }
 
-void DoubleJumpGuideElement::OnGrabbed(IGrabbable& /*hold*/) {
-    PlaySoundHere("Grab");
+void DoubleJumpGuideElement::OnGrabbed(IGrabbable& /*hold*/, bool placed) {
+    if (!placed) PlaySoundHere("Grab");
     _canCollect = true;
     _hasDoubleJump = false;
     _morph->Hide(false);

@@ -30,7 +30,7 @@ private:
     void OnSpawn() override;
     void OnDisable() override;
     void Live(float deltaTime) override;
-    void OnGrabbed(IGrabbable& hold) override;
+    void OnGrabbed(IGrabbable& hold, bool placed) override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
     std::optional<Choice> Choose() const;

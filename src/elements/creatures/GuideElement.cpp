@@ -65,8 +65,8 @@ void GuideElement::JumpOff() {
     _reachedTarget = false;
 }
 
-void GuideElement::OnGrabbed(IGrabbable& /*hold*/) {
-    PlaySoundHere("Grab", kVolume);
+void GuideElement::OnGrabbed(IGrabbable& /*hold*/, bool placed) {
+    if (!placed) PlaySoundHere("Grab", kVolume);
 }
 
 void GuideElement::OnBlink() {

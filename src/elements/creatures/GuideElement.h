@@ -14,7 +14,7 @@ public:
 private:
     void OnSpawn() override;
     void Live(float deltaTime) override;
-    void OnGrabbed(IGrabbable& hold) override;
+    void OnGrabbed(IGrabbable& hold, bool placed) override;
     void OnBlink() override;
     Engine::Vec2 FindEyeTarget() const override;
 

@@ -108,11 +108,11 @@ void HoppingCreature::Die() {
     object().SetActive(false);
 }
 
-void HoppingCreature::HandleGrabbed(Jumper& /*sender*/, IGrabbable* hold, bool /*forced*/) {
+void HoppingCreature::HandleGrabbed(Jumper& /*sender*/, IGrabbable* hold, bool forced) {
     LetHoldGo();
     _heldElement = dynamic_cast<AbstractElement*>(hold);
     if (_heldElement) _heldElement->AddDependency(settings());
-    OnGrabbed(*hold);
+    OnGrabbed(*hold, forced);
 }
 
 void HoppingCreature::LetHoldGo() {

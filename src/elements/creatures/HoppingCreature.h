@@ -39,7 +39,8 @@ protected:
     void OnDisable() override { LetHoldGo(); }
     /// Each frame, while it is alive and shown in a running level.
     virtual void Live(float deltaTime) = 0;
-    virtual void OnGrabbed(IGrabbable& hold) = 0;
+    /// `placed` when it was put on the hold rather than caught it: being placed makes no sound.
+    virtual void OnGrabbed(IGrabbable& hold, bool placed) = 0;
     virtual Level::ThemeGroup eyeGroup() const = 0;
 
     PlayerEyeball& eyeball() const;
