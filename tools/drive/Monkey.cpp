@@ -16,8 +16,6 @@ using Engine::Interface;
 using Pelmo::Game::GameEngine;
 
 constexpr int kActsBetweenChecks = 40;
-/// After its antics a route often cannot be followed at all, and finding that out for certain takes minutes.
-constexpr int kPatience = 20;
 /// The longest stretch with nothing to press is the intro's swim.
 constexpr int kLongestWait = 60 * 60;
 constexpr Engine::Int2 kSizes[] = {{540, 960}, {360, 840}, {720, 960}, {1280, 720}, {200, 300}};
@@ -78,8 +76,7 @@ void Monkey::JumpOrClimb() {
             const float angle = _random.Range(20.0f, 160.0f);
             return Sling(_driver, angle, _random.Range(0.4f, 1.0f));
         }
-        Climb(
-            _driver, [this] { return _random.Value() < 0.03f; }, kPatience);
+        Climb(_driver, [this] { return _random.Value() < 0.03f; });
     } catch (const Engine::Error&) {
         // It has strayed from the route, or the level ended under its finger. Neither is the game's fault.
     }
