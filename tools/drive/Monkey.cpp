@@ -16,6 +16,9 @@ using Engine::Interface;
 using Pelmo::Game::GameEngine;
 
 constexpr int kActsBetweenChecks = 40;
+/// After its antics a route often cannot be followed at all, and every rehearsal that a climb allows must fail before
+/// that is certain: most of a minute at the climbs' own patience.
+constexpr int kPatience = 20;
 /// The longest stretch with nothing to press is the intro's swim.
 constexpr int kLongestWait = 60 * 60;
 constexpr Engine::Int2 kSizes[] = {{540, 960}, {360, 840}, {720, 960}, {1280, 720}, {200, 300}};
@@ -76,7 +79,8 @@ void Monkey::JumpOrClimb() {
             const float angle = _random.Range(20.0f, 160.0f);
             return Sling(_driver, angle, _random.Range(0.4f, 1.0f));
         }
-        Climb(_driver, [this] { return _random.Value() < 0.03f; });
+        Climb(
+            _driver, [this] { return _random.Value() < 0.03f; }, kPatience);
     } catch (const Engine::Error&) {
         // It has strayed from the route, or the level ended under its finger. Neither is the game's fault.
     }

@@ -14,7 +14,6 @@ namespace {
 constexpr int kLongestCatchUp = 5 * kFramesPerSecond;
 constexpr int kLongestDelay = 12 * kFramesPerSecond;
 constexpr int kDelayStride = 7;
-constexpr int kMaxFailures = 1000;
 /// A step is blamed on the one before after this many of its own successes have led nowhere.
 constexpr int kMaxSuccesses = 5;
 constexpr int kMaxNewAims = 3;
@@ -24,7 +23,8 @@ constexpr size_t kMaxSkipped = 2;
 /// Finds, by rehearsal, the exact moves that follow a route from one moment.
 class Follower {
 public:
-    Follower(const Route& route, std::span<const Goal> goals) : _steps(route.steps), _goals(goals) {}
+    Follower(const Route& route, std::span<const Goal> goals, int patience)
+        : _steps(route.steps), _goals(goals), _patience(patience) {}
 
     std::vector<Move> Plan(const Moment& start) {
         Outcome outcome;
@@ -51,7 +51,7 @@ private:
 
         int successes = 0;
         const auto attempt = [&](const Moment& moment, int waited, Move move) {
-            if (_failures > kMaxFailures || successes >= kMaxSuccesses) return false;
+            if (_failures > _patience || successes >= kMaxSuccesses) return false;
             Outcome outcome;
             const Moment next = moment.Branch({.move = move}, outcome);
             const std::optional<size_t> reached = outcome.stayed ? std::nullopt : StepReached(outcome.stance, index);
@@ -69,7 +69,7 @@ private:
         if (move.wait != step.wait && attempt(from, 0, step.move())) return true;
 
         std::optional<Moment> later;
-        for (int waited = 0; waited < kLongestDelay && _failures <= kMaxFailures && successes < kMaxSuccesses;
+        for (int waited = 0; waited < kLongestDelay && _failures <= _patience && successes < kMaxSuccesses;
              waited += kDelayStride) {
             Outcome look;
             const int stride = later ? kDelayStride : 0;
@@ -117,6 +117,7 @@ private:
 
     std::span<const RouteStep> _steps;
     std::span<const Goal> _goals;
+    int _patience;
     std::vector<Move> _moves;  ///< The last first.
     size_t _furthest = 0;
     int _failures = 0;
@@ -124,16 +125,17 @@ private:
 
 }
 
-void Climb(Driver& driver, const std::function<bool()>& until) {
+void Climb(Driver& driver, const std::function<bool()>& until, int patience) {
     const Pelmo::Game::GameEngine& engine = WaitUntilReady(driver);
     const std::string& level = engine.spawner()->level()->name();
-    Climb(driver, Route::Load(Route::PathIn(driver.options().routesFolder, level, engine.challengeType())), until);
+    Climb(driver, Route::Load(Route::PathIn(driver.options().routesFolder, level, engine.challengeType())), until,
+          patience);
 }
 
-void Climb(Driver& driver, const Route& route, const std::function<bool()>& until) {
+void Climb(Driver& driver, const Route& route, const std::function<bool()>& until, int patience) {
     if (route.steps.empty()) throw Engine::Error("the route has no steps");
     Climber climber(driver);
-    const std::vector<Move> moves = Follower(route, climber.goals()).Plan(climber.Freeze(until));
+    const std::vector<Move> moves = Follower(route, climber.goals(), patience).Plan(climber.Freeze(until));
     Footing footing = Footing::Lost;
     for (const Move& move : moves) {
         footing = climber.Play({.move = move}).stance.footing;
