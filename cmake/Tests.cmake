@@ -16,7 +16,13 @@ set(test_parts pelmo-game pelmo-baker pelmo-driver pelmo-test-support)
 add_executable(pelmo-tests ${CMAKE_BINARY_DIR}/SourceDir.cpp)
 target_link_libraries(pelmo-tests PRIVATE ${test_parts} pelmo-test-cases GTest::gmock GTest::gtest_main)
 include(GoogleTest)
-gtest_discover_tests(pelmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+# Whole climbs are slow under the sanitizers. Those through the campaign, and the stored routes beyond the few that show
+# every element, are labelled so that they can be left out.
+set(whole_climbs "Campaign*:MoreRoutes/*:RouteTest.AClimbSays*")
+gtest_discover_tests(pelmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-${whole_climbs}"
+    PROPERTIES TIMEOUT 600)
+gtest_discover_tests(pelmo-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${whole_climbs}"
+    PROPERTIES TIMEOUT 600 LABELS whole-climb)
 
 add_executable(pelmo-bench EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/SourceDir.cpp)
 set_target_properties(pelmo-benchmarks PROPERTIES EXCLUDE_FROM_ALL ON)

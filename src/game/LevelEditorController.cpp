@@ -2,6 +2,7 @@
 
 #include "app/ApplicationController.h"
 #include "audio/LevelSound.h"
+#include "elements/switches/DoorElement.h"
 #include "elements/zones/ExitElement.h"
 #include "engine/core/Input.h"
 #include "engine/data/Assets.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr float kSpawnYOffset = 0.3f;
 constexpr double kRestartDelay = 1.0;
 constexpr float kClimbEaseTime = 1.0f;
+constexpr std::string_view kDoorKind = "Door";
 
 bool WasTapped() {
     return Input::instance().WasReleased();
@@ -53,9 +55,22 @@ void LevelEditorController::StartGame() {
     }
     _player->setStartPosition(record->transform().position());
     _engine->ResetEngine(true, true);
+    OpenDoorsBelow(record->transform().position().y);
     if (auto* hold = dynamic_cast<IGrabbable*>(_spawner->GetElementForID(record->id()))) {
         _player->MoveTo(*hold);
         _engine->cameraController()->EnterState(*this, true);
+    }
+}
+
+void LevelEditorController::OpenDoorsBelow(float height) {
+    std::vector<SpawnSettings*> doors;
+    levelTest->tree().root().AllData([&](SpawnSettings& record) {
+        if (record.configuration()->name() == kDoorKind && record.transform().position().y < height)
+            doors.push_back(&record);
+    });
+    for (SpawnSettings* record : doors) {
+        auto* door = dynamic_cast<Elements::DoorElement*>(_spawner->GetElementForSettings(*record, true));
+        if (door && !door->IsOpen()) door->SetState(Elements::DoorElement::DoorState{.triggered = true});
     }
 }
 

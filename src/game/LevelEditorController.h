@@ -20,7 +20,7 @@ class LevelSpawner;
 
 /// The level harness: it runs one level in the level scene with no views and no saves, and restarts it after every
 /// death and every exit. It stays out of the way when the application is there, or when it has been given no level.
-/// A run that starts at a chosen hold is framed by it.
+/// A run that starts at a chosen hold is framed by it, and finds the doors below open.
 class LevelEditorController final : public Engine::Component, public ICameraState, public IThemeProvider {
 public:
     /// Call it in the frame in which the scene is loaded. `spawnAt` is a placement's id or name, or empty.
@@ -44,6 +44,8 @@ private:
 
     Engine::Routine RoutineLoad();
     void SetUpLevel();
+    /// As whoever climbed to the chosen hold would have left them.
+    void OpenDoorsBelow(float height);
     void HandleDied(GameEngine& sender);
     void HandleComplete(GameEngine& sender);
     Engine::Routine RoutineExit();

@@ -35,7 +35,8 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
             "--nightmare", [this] { challenge = Game::ChallengeType::Nightmare; },
             "Plays it in the Nightmare challenge")
         ->needs(harness);
-    commandLine.add_option("--spawn-at", spawnAt, "Starts at the hold of this id or name")
+    commandLine
+        .add_option("--spawn-at", spawnAt, "Starts at the hold of this id or name, with the doors below it open")
         ->type_name("ID")
         ->needs(harness);
 }

@@ -6,6 +6,7 @@
 #include "engine/data/Files.h"
 #include "game/GameEngine.h"
 #include "game/player/Player.h"
+#include "support/Catalogue.h"
 #include "support/Scenario.h"
 #include "support/SourceDir.h"
 
@@ -19,14 +20,33 @@ std::filesystem::path RoutesFolder() {
     return SourceDir() / "routes";
 }
 
+/// Between them the practice levels and the two ends of the campaign place every kind of element, so their default
+/// routes are enough where a climb is slow.
+bool ShowsEveryElement(const std::filesystem::path& route) {
+    const Catalogue& catalogue = Catalogue::shipped();
+    const std::string level = route.stem();
+    const auto listed = [&](const std::vector<std::string>& levels) { return std::ranges::count(levels, level) > 0; };
+    const bool practice = !listed(catalogue.levels) && !listed(catalogue.bonusLevels);
+    const bool end = level == catalogue.levels.front() || level == catalogue.levels.back();
+    return route.extension() == ".default" && (practice || end);
+}
+
 /// Each as LEVEL.CHALLENGE.
-std::vector<std::filesystem::path> StoredRoutes() {
+std::vector<std::filesystem::path> StoredRoutes(bool showingEveryElement) {
     std::vector<std::filesystem::path> names;
     for (const auto& file : std::filesystem::directory_iterator(RoutesFolder())) {
-        if (file.path().stem().extension() != ".hints") names.push_back(file.path().stem());
+        const std::filesystem::path name = file.path().stem();
+        if (name.extension() != ".hints" && ShowsEveryElement(name) == showingEveryElement) names.push_back(name);
     }
     std::ranges::sort(names);
     return names;
+}
+
+std::string RouteName(const testing::TestParamInfo<std::filesystem::path>& info) {
+    std::string name = info.param;
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    return name;
 }
 
 class StoredRoute : public Scenario, public testing::WithParamInterface<std::filesystem::path> {};
@@ -46,12 +66,8 @@ TEST_P(StoredRoute, ReachesTheExitWithEveryCollectable) {
         EXPECT_TRUE(confirmed.contains(collectable.collectableId)) << collectable.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, StoredRoute, testing::ValuesIn(StoredRoutes()), [](const auto& info) {
-    std::string name = info.param;
-    std::ranges::replace_if(
-        name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Routes, StoredRoute, testing::ValuesIn(StoredRoutes(true)), RouteName);
+INSTANTIATE_TEST_SUITE_P(MoreRoutes, StoredRoute, testing::ValuesIn(StoredRoutes(false)), RouteName);
 
 class RouteTest : public Scenario {
 protected:

@@ -56,6 +56,17 @@ TEST_F(SwitchesTest, ADoorBlocksUntilItsSwitchIsTouchedWhichFiresOnce) {
     EXPECT_TRUE(IsOpen("gate"));
 }
 
+TEST_F(SwitchesTest, ARunStartedAtAHoldFindsTheDoorsBelowOpenAsIfItHadClimbedThere) {
+    StartLevelAt("practice-switches", "hold2");
+    EXPECT_FALSE(IsOpen("gate"));
+
+    StartLevelAt("practice-switches", "checkpoint");
+    EXPECT_TRUE(IsOpen("gate"));
+    EXPECT_GT(Withdrawn("gate"), 2.5f);
+    EXPECT_TRUE(IsOpen("behind"));
+    EXPECT_FALSE(IsOpen("ahead"));
+}
+
 TEST_F(SwitchesTest, AToggleWorksBothDoorsOfItsRelayAtEveryTouch) {
     StartLevelAt("practice-switches", "checkpoint");
     JumpTo("hold4");

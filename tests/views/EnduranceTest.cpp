@@ -44,9 +44,11 @@ TEST_F(EnduranceTest, TripsIntoALevelAndBackLeaveNothingBehind) {
     const char* asked = std::getenv("PELMO_TRIPS");
     const int trips = asked ? std::atoi(asked) : 6;
     constexpr int kWarmUp = 5;
-    // What is in use varies by up to 1.6 MB between runs, however many trips are made.
-    constexpr std::size_t kAllocatorSlack = 3 << 20;
+    constexpr std::size_t kAllocatorSlack = 256 << 10;
 
+    // The software rasteriser's threads give back a frame's bins when they are done with it, which may be after it has
+    // been read back: they held a varying 1.5 MB at the count. Rasterised on this thread, the count is the game's.
+    setenv("LP_NUM_THREADS", "0", 1);
     options.launch.size = {180, 320};
     StartWithCompleted(0);
     for (int i = 0; i < kWarmUp; ++i) trip();

@@ -16,7 +16,8 @@ using Engine::Interface;
 using Pelmo::Game::GameEngine;
 
 constexpr int kActsBetweenChecks = 40;
-/// After its antics a route often cannot be followed at all, and finding that out for certain takes minutes.
+/// After its antics a route often cannot be followed at all, and every rehearsal that a climb allows must fail before
+/// that is certain: most of a minute at the climbs' own patience.
 constexpr int kPatience = 20;
 /// The longest stretch with nothing to press is the intro's swim.
 constexpr int kLongestWait = 60 * 60;

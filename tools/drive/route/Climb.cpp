@@ -56,7 +56,7 @@ private:
             const Moment next = moment.Branch({.move = move}, outcome);
             const std::optional<size_t> reached = outcome.stayed ? std::nullopt : StepReached(outcome.stance, index);
             reached ? ++successes : ++_failures;
-            if (!reached || !Follow(next, outcome.stance, *reached + 1)) return false;
+            if (!reached || !(outcome.ends || Follow(next, outcome.stance, *reached + 1))) return false;
             move.wait += waited;
             _moves.push_back(move);
             return true;
@@ -135,7 +135,7 @@ void Climb(Driver& driver, const std::function<bool()>& until, int patience) {
 void Climb(Driver& driver, const Route& route, const std::function<bool()>& until, int patience) {
     if (route.steps.empty()) throw Engine::Error("the route has no steps");
     Climber climber(driver);
-    const std::vector<Move> moves = Follower(route, climber.goals(), patience).Plan(climber.Freeze());
+    const std::vector<Move> moves = Follower(route, climber.goals(), patience).Plan(climber.Freeze(until));
     Footing footing = Footing::Lost;
     for (const Move& move : moves) {
         footing = climber.Play({.move = move}).stance.footing;

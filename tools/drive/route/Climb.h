@@ -13,7 +13,7 @@ constexpr int kClimbPatience = 1000;
 
 /// Waits for the creature to be ready, then plays the current level and challenge along its stored route up to the
 /// exit. Throws, saying at which step, when the route no longer works. It stops early after a move that makes `until`
-/// true.
+/// true, and rehearses no further than that: each rehearsal asks `until` too, in its own copy of the process.
 void Climb(Driver& driver, const std::function<bool()>& until = {}, int patience = kClimbPatience);
 
 /// The same along any route. It is rehearsed first, and a step that fails is tried with other waits and aims for the

@@ -63,17 +63,21 @@ Climber::Climber(Driver& driver, const Hints& hints)
     Watch();
 }
 
-Moment Climber::Freeze() {
+Moment Climber::Freeze(const std::function<bool()>& ends) {
     if (_driver.options().workerCount > 0) throw Engine::Error("a game with workers cannot be copied");
     // A copy made in the middle of a save would keep the writer's locks for ever.
     Engine::DeviceServices::instance().preferences().Flush();
     Engine::Component* grass = Engine::Scenes::instance().FindComponent<Pelmo::Game::GrassRenderer>();
-    return Moment([this, grass](const Trial& trial) {
+    return Moment([this, grass, ends](const Trial& trial) {
         _driver.EventFrame.Clear();
         _driver.SetDrawing(false);
         // A quarter of a frame's work, and only for the eye.
         if (grass) grass->setEnabled(false);
-        return Play(trial);
+        Outcome outcome = Play(trial);
+        // A look ahead is no move of the climb, so it must not use up what the condition draws on, such as a random
+        // number.
+        outcome.ends = ends && trial.until != Trial::Until::Proposed && ends();
+        return outcome;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
     const std::vector<Goal>& goals() const { return _goals; }
 
     Outcome Play(const Trial& trial);
-    /// This moment, to rehearse from.
-    Moment Freeze();
+    /// This moment, to rehearse from. `ends` is asked after each move, in the copy, and answers in `Outcome::ends`.
+    Moment Freeze(const std::function<bool()>& ends = {});
 
 private:
     /// None while it flies with no jump left.

@@ -114,6 +114,7 @@ struct Outcome {
     bool cameBack = false;     ///< It left, and ended on the same hold.
     bool landedInView = true;  ///< The landing was on the screen when the jump was aimed.
     Vec2 miss;                 ///< From the target to the nearest point of the flight.
+    bool ends = false;         ///< The climb's own condition to stop holds after the move.
     size_t proposalCount = 0;
     std::array<Proposal, kMaxProposals> proposalSlots;
 };
