@@ -22,6 +22,9 @@ constexpr float kTuck = 0.06f;
 /// Growth on the walls keeps this far from all that the level places, so that it hides nothing that matters.
 constexpr float kClearance = 0.7f;
 constexpr float kPropClearance = 1.3f;
+/// Water that pours past a hold or a hazard hides it, or reads as part of it: a hold's radius and half the widest fall.
+constexpr float kFallClearance = 0.75f;
+constexpr float kFallStep = 0.25f;
 /// From the mist between two themes.
 constexpr float kPropMargin = 2.5f;
 constexpr float kLowestProp = 1.5f;
@@ -200,16 +203,28 @@ private:
 
     void Stand(const Prop& prop, Vec2 foot, float rotation) {
         if (_land.random.Value() > prop.chance) return;
-        Placement& placement = _level.Add(prop.kind, foot);
+        Vec2 scale(_land.Pick(prop.size));
+        Vec2 centre = foot;
+        // Picked before the fall is checked, so that a prop left out changes nothing else.
+        if (prop.drop.y > 0.0f) {
+            scale.y = _land.Pick(prop.drop);
+            if (!IsClear(Fall(foot, scale.y), kFallClearance)) return;
+            centre.y -= 0.5f * scale.y;
+        }
+        Placement& placement = _level.Add(prop.kind, centre);
         placement.rotation = rotation;
-        placement.scale = Vec2(_land.Pick(prop.size));
+        placement.scale = scale;
         placement.fields = prop.fields;
         if (prop.type > 0) placement.fields["_type"] = prop.type;
         if (prop.mirrored) placement.fields["_flipX"] = rotation < 0.0f;
-        if (prop.drop.y > 0.0f) {
-            placement.scale.y = _land.Pick(prop.drop);
-            placement.position.y -= 0.5f * placement.scale.y;
-        }
+    }
+
+    /// Points down the line along which something hangs or pours from its foot.
+    static Line Fall(Vec2 foot, float drop) {
+        Line line;
+        for (float below = 0.0f; below < drop; below += kFallStep) line.push_back(foot - Vec2(0.0f, below));
+        line.push_back(foot - Vec2(0.0f, drop));
+        return line;
     }
 
     /// From the right wall to the left one, sagging between them.
