@@ -25,6 +25,8 @@ constexpr float kPropClearance = 1.3f;
 /// Water that pours past a hold or a hazard hides it, or reads as part of it: a hold's radius and half the widest fall.
 constexpr float kFallClearance = 0.75f;
 constexpr float kFallStep = 0.25f;
+/// Props on one face stand at least this far apart, so that two never read as one thing, or as a pair.
+constexpr float kPropSpacing = 2.5f;
 /// From the mist between two themes.
 constexpr float kPropMargin = 2.5f;
 constexpr float kLowestProp = 1.5f;
@@ -211,12 +213,21 @@ private:
             if (!IsClear(Fall(foot, scale.y), kFallClearance)) return;
             centre.y -= 0.5f * scale.y;
         }
+        if (IsCrowded(prop.on, foot)) return;
+        _standing.emplace_back(prop.on, foot);
         Placement& placement = _level.Add(prop.kind, centre);
         placement.rotation = rotation;
         placement.scale = scale;
         placement.fields = prop.fields;
         if (prop.type > 0) placement.fields["_type"] = prop.type;
         if (prop.mirrored) placement.fields["_flipX"] = rotation < 0.0f;
+    }
+
+    /// Two props of a theme may pick the same spot on one face, and then one stands in the other.
+    bool IsCrowded(std::string_view on, Vec2 foot) const {
+        return std::ranges::any_of(_standing, [&](const auto& other) {
+            return other.first == on && glm::distance(other.second, foot) < kPropSpacing;
+        });
     }
 
     /// Points down the line along which something hangs or pours from its foot.
@@ -276,6 +287,7 @@ private:
     Landscape _land;
     std::vector<std::pair<std::string_view, Face>> _faces;  ///< With what props call them.
     std::vector<Line> _rocks;
+    std::vector<std::pair<std::string_view, Vec2>> _standing;  ///< Props so far, with the faces they stand on.
 };
 
 /// Where the level's own placements are, leaving out the walls.
