@@ -27,7 +27,7 @@ constexpr float kFallClearance = 0.75f;
 constexpr float kFallStep = 0.25f;
 /// Props on one face stand at least this far apart, so that two never read as one thing, or as a pair.
 constexpr float kPropSpacing = 2.5f;
-/// From the mist between two themes.
+/// From the mist between two themes, and below the exit, whose fill would rise round a prop's head.
 constexpr float kPropMargin = 2.5f;
 constexpr float kLowestProp = 1.5f;
 /// Things hang from this far below the tip of a ledge.
@@ -192,7 +192,8 @@ private:
             for (float y = _land.bottom + _land.random.Range(kPropMargin, prop.gap.y); y < _land.top - kPropMargin;
                  y += _land.Pick(prop.gap)) {
                 const Vec2 foot(face.XAt(y) - Inward(face.side) * prop.sink, y);
-                if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) || !IsClear({foot}, kPropClearance))
+                if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) - kPropMargin ||
+                    !IsClear({foot}, kPropClearance))
                     continue;
                 if (prop.sag > 0.0f) {
                     Drape(prop, foot, face.side);
