@@ -25,6 +25,9 @@ constexpr float kPropClearance = 1.3f;
 /// Water that pours past a hold or a hazard hides it, or reads as part of it: a hold's radius and half the widest fall.
 constexpr float kFallClearance = 0.75f;
 constexpr float kFallStep = 0.25f;
+/// A plant of scale 1 is about this tall; its crown, leaning into the shaft, keeps clear as its foot does.
+constexpr float kPropHeight = 1.6f;
+constexpr float kCrownClearance = 1.0f;
 /// Props on one face stand at least this far apart, so that two never read as one thing, or as a pair.
 constexpr float kPropSpacing = 2.5f;
 /// From the mist between two themes, and below the exit, whose fill would rise round a prop's head.
@@ -213,6 +216,8 @@ private:
             scale.y = _land.Pick(prop.drop);
             if (!IsClear(Fall(foot, scale.y), kFallClearance)) return;
             centre.y -= 0.5f * scale.y;
+        } else if (!IsClear({foot + Rotated(Vec2(0.0f, kPropHeight * scale.y), rotation)}, kCrownClearance)) {
+            return;
         }
         if (IsCrowded(prop.on, foot)) return;
         _standing.emplace_back(prop.on, foot);
