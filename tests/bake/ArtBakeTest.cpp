@@ -146,5 +146,39 @@ TEST_F(ArtBakeTest, MoreBladesThanTheGameHoldsAreRefused) {
     EXPECT_THAT(Bake(), Contains(AllOf(HasSubstr("thicket.json"), HasSubstr("1333 blades of FoliageBack1"))));
 }
 
+TEST_F(ArtBakeTest, PropsStandApartAndPourNothingOverWhatTheLevelPlaces) {
+    AddScenery();
+    // Anything that stands on one spot will do.
+    Write("common/Marker.json",
+          R"({"type": "FloatingWallConfiguration", "extends": "Silhouette", "_templateReference": "Silhouette"})");
+    Write("themes/plain/Plain.scenery.json", R"({
+        "rocks": {"gap": [1.5, 2], "radius": [0.6, 1]},
+        "props": [{"kind": "Marker", "on": "BackgroundRocks", "size": [0.4, 0.4], "drop": [6, 6]},
+                  {"kind": "Marker", "on": "Walls", "gap": [3, 3], "size": [0.3, 0.3]},
+                  {"kind": "Marker", "on": "Walls", "gap": [3, 3], "size": [0.3, 0.3]}]})");
+    const std::vector<Vec2> placed{{-2, 20}, {-1, 20}, {0, 20}, {1, 20}, {2, 20}};
+    std::vector<Vec2> falls;
+    std::array<std::vector<Vec2>, 2> feetBySide;
+    for (const auto* record : Dressed(R"("place": [{"kind": "Bush", "line": [[-2, 20], [2, 20]]}])")) {
+        const Game::Level::TransformProperties& transform = record->transform();
+        if (transform.scale().y == 6.0f) falls.push_back(transform.position());
+        if (transform.scale().y == 0.3f) feetBySide.at(transform.position().x > 0).push_back(transform.position());
+    }
+
+    EXPECT_GT(falls.size(), 3U);
+    for (const Vec2& middle : falls) {
+        for (const Vec2& held : placed) {
+            const bool under = held.y > middle.y - 3.0f && held.y < middle.y + 3.0f;
+            EXPECT_FALSE(under && std::abs(held.x - middle.x) < 0.75f) << "a fall at " << middle.x << ", " << middle.y;
+        }
+    }
+    for (const std::vector<Vec2>& feet : feetBySide) {
+        EXPECT_GT(feet.size(), 4U);
+        for (const Vec2& foot : feet) {
+            for (const Vec2& other : feet) EXPECT_TRUE(foot == other || glm::distance(foot, other) >= 2.5f);
+        }
+    }
+}
+
 }
 }

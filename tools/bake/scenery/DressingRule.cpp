@@ -22,7 +22,15 @@ constexpr float kTuck = 0.06f;
 /// Growth on the walls keeps this far from all that the level places, so that it hides nothing that matters.
 constexpr float kClearance = 0.7f;
 constexpr float kPropClearance = 1.3f;
-/// From the mist between two themes.
+/// Water that pours past a hold or a hazard hides it, or reads as part of it: a hold's radius and half the widest fall.
+constexpr float kFallClearance = 0.75f;
+constexpr float kFallStep = 0.25f;
+/// A plant of scale 1 is about this tall; its crown, leaning into the shaft, keeps clear as its foot does.
+constexpr float kPropHeight = 1.6f;
+constexpr float kCrownClearance = 1.0f;
+/// Props on one face stand at least this far apart, so that two never read as one thing, or as a pair.
+constexpr float kPropSpacing = 2.5f;
+/// From the mist between two themes, and below the exit, whose fill would rise round a prop's head.
 constexpr float kPropMargin = 2.5f;
 constexpr float kLowestProp = 1.5f;
 /// Things hang from this far below the tip of a ledge.
@@ -187,7 +195,8 @@ private:
             for (float y = _land.bottom + _land.random.Range(kPropMargin, prop.gap.y); y < _land.top - kPropMargin;
                  y += _land.Pick(prop.gap)) {
                 const Vec2 foot(face.XAt(y) - Inward(face.side) * prop.sink, y);
-                if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) || !IsClear({foot}, kPropClearance))
+                if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) - kPropMargin ||
+                    !IsClear({foot}, kPropClearance))
                     continue;
                 if (prop.sag > 0.0f) {
                     Drape(prop, foot, face.side);
@@ -200,16 +209,39 @@ private:
 
     void Stand(const Prop& prop, Vec2 foot, float rotation) {
         if (_land.random.Value() > prop.chance) return;
-        Placement& placement = _level.Add(prop.kind, foot);
+        Vec2 scale(_land.Pick(prop.size));
+        Vec2 centre = foot;
+        // Picked before the fall is checked, so that a prop left out changes nothing else.
+        if (prop.drop.y > 0.0f) {
+            scale.y = _land.Pick(prop.drop);
+            if (!IsClear(Fall(foot, scale.y), kFallClearance)) return;
+            centre.y -= 0.5f * scale.y;
+        } else if (!IsClear({foot + Rotated(Vec2(0.0f, kPropHeight * scale.y), rotation)}, kCrownClearance)) {
+            return;
+        }
+        if (IsCrowded(prop.on, foot)) return;
+        _standing.emplace_back(prop.on, foot);
+        Placement& placement = _level.Add(prop.kind, centre);
         placement.rotation = rotation;
-        placement.scale = Vec2(_land.Pick(prop.size));
+        placement.scale = scale;
         placement.fields = prop.fields;
         if (prop.type > 0) placement.fields["_type"] = prop.type;
         if (prop.mirrored) placement.fields["_flipX"] = rotation < 0.0f;
-        if (prop.drop.y > 0.0f) {
-            placement.scale.y = _land.Pick(prop.drop);
-            placement.position.y -= 0.5f * placement.scale.y;
-        }
+    }
+
+    /// Two props of a theme may pick the same spot on one face, and then one stands in the other.
+    bool IsCrowded(std::string_view on, Vec2 foot) const {
+        return std::ranges::any_of(_standing, [&](const auto& other) {
+            return other.first == on && glm::distance(other.second, foot) < kPropSpacing;
+        });
+    }
+
+    /// Points down the line along which something hangs or pours from its foot.
+    static Line Fall(Vec2 foot, float drop) {
+        Line line;
+        for (float below = 0.0f; below < drop; below += kFallStep) line.push_back(foot - Vec2(0.0f, below));
+        line.push_back(foot - Vec2(0.0f, drop));
+        return line;
     }
 
     /// From the right wall to the left one, sagging between them.
@@ -261,6 +293,7 @@ private:
     Landscape _land;
     std::vector<std::pair<std::string_view, Face>> _faces;  ///< With what props call them.
     std::vector<Line> _rocks;
+    std::vector<std::pair<std::string_view, Vec2>> _standing;  ///< Props so far, with the faces they stand on.
 };
 
 /// Where the level's own placements are, leaving out the walls.
