@@ -97,12 +97,14 @@ TEST(MipmapsTest, GreyPicturesAreStoredAsGreyAndAlphaAndReadBackWhole) {
         EXPECT_EQ(Bitmap::FromPng(png).pixels().size(), picture->pixels().size());
         EXPECT_TRUE(std::ranges::equal(Bitmap::FromPng(png).pixels(), picture->pixels()));
     }
-    PngReader reader(grey.ToPng(), PngReader::Texels::GreyKept);
+    const std::string greyPng = grey.ToPng();
+    PngReader reader(greyPng, PngReader::Texels::GreyKept);
     ASSERT_EQ(reader.channels(), 2);
     std::vector<std::uint8_t> rows(2 * 3 * 2);
     reader.Read(rows);
     EXPECT_THAT(rows, testing::ElementsAre(40, 200, 40, 200, 40, 200, 40, 200, 40, 200, 255, 0));
-    EXPECT_EQ(PngReader(coloured.ToPng(), PngReader::Texels::GreyKept).channels(), 4);
+    const std::string colouredPng = coloured.ToPng();
+    EXPECT_EQ(PngReader(colouredPng, PngReader::Texels::GreyKept).channels(), 4);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/graphics/Bitmap.h"
@@ -22,6 +23,7 @@ public:
 
     /// The bytes must outlive the reader.
     explicit PngReader(std::string_view bytes, Texels texels = Texels::Rgba);
+    PngReader(std::string&& bytes, Texels texels = Texels::Rgba) = delete;
     PngReader(const PngReader&) = delete;
 
     int width() const;
