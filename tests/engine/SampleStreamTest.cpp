@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "bake/sound/VorbisEncoder.h"
 #include "engine/audio/ClipDecoder.h"
@@ -104,6 +105,49 @@ TEST_F(SampleStreamTest, AVoiceMixesTheSameAsFromTheWholeWaveform) {
             ASSERT_EQ(heard[i].right, expected[i].right) << i;
         }
         EXPECT_EQ(fromStream.IsIdle(), fromWhole.IsIdle());
+    }
+}
+
+TEST_F(SampleStreamTest, FedFromAnotherThreadAVoiceWaitsForItsBlocksAndMissesNothing) {
+    const auto whole = Prepare(*file, false);
+    const auto streamed = Prepare(*file, true);
+    SampleStream stream(streamed);
+    MixVoice fromWhole, fromStream;
+    for (MixVoice* voice : {&fromWhole, &fromStream}) voice->controls.pitch = 3.5f;
+    fromStream.SetLive(true);
+    fromWhole.Start(*whole, 1.5);
+    fromStream.Start(*streamed, 1.5, &stream);
+    const std::vector<StereoFrame> expected = Play(fromWhole, kMixRate);
+
+    const auto silent = [](std::span<const StereoFrame> block) {
+        return std::ranges::all_of(block, [](StereoFrame frame) { return frame.left == 0 && frame.right == 0; });
+    };
+    std::array<StereoFrame, kBlock> unfed{};
+    fromStream.Render(unfed, 1, true);
+    EXPECT_TRUE(silent(unfed));
+    EXPECT_FALSE(fromStream.IsIdle());
+
+    std::vector<StereoFrame> heard;
+    {
+        const std::jthread feeder([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                stream.Feed();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        while (heard.size() < expected.size()) {
+            std::array<StereoFrame, kBlock> block{};
+            fromStream.Render(block, 1, true);
+            if (silent(block)) {
+                std::this_thread::yield();
+                continue;
+            }
+            heard.insert(heard.end(), block.begin(), block.end());
+        }
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(heard[i].left, expected[i].left) << i;
+        ASSERT_EQ(heard[i].right, expected[i].right) << i;
     }
 }
 
