@@ -3,6 +3,7 @@
 #include "audio/AudioLibrary.h"
 #include "audio/SoundKeys.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SampleStream.h"
 #include "engine/audio/Samples.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Files.h"
@@ -18,11 +19,24 @@ namespace Keys = Audio::SoundKeys;
 
 using SoundContentTest = Scenario;
 
+/// The first channel, read as the mixer reads it.
 Sound Decode(Engine::AudioClip& clip) {
-    const Engine::Samples& samples = *clip.RequestSamples();
+    const std::shared_ptr<Engine::Samples>& samples = clip.RequestSamples();
     Sound sound;
-    for (std::size_t i = 0; i < samples.data.size(); i += samples.channels)
-        sound.push_back({samples.data[i] / 32768.0f});
+    if (!samples->streamed) {
+        for (std::size_t i = 0; i < samples->data.size(); i += samples->channels)
+            sound.push_back({samples->data[i] / 32768.0f});
+        return sound;
+    }
+    Engine::SampleStream stream(samples);
+    for (int frame = 0; frame < samples->frames; ++frame) {
+        if (frame % Engine::SampleStream::kBlockFrames == 0) {
+            stream.Follow(frame);
+            stream.Feed();
+            if (stream.failed()) return {};
+        }
+        sound.push_back({*stream.Frame(frame) / 32768.0f});
+    }
     return sound;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SampleStream.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Register.h"
 
@@ -9,12 +10,19 @@ namespace Engine {
 namespace {
 
 constexpr int kMostFrames = 600 * kMixRate;
+/// Longer sounds, the music and the beds of ambience, are decoded as they play.
+constexpr int kLeastStreamedFrames = 16 * SampleStream::kBlockFrames;
+
+bool IsStreamed(int frames) {
+    return frames >= kLeastStreamedFrames;
+}
 
 }
 
 ENGINE_REGISTER(AudioClip, "AudioClip");
 
 std::size_t AudioClip::memoryBytes() const {
+    if (IsStreamed(_frames)) return _fileBytes;
     return sizeof(std::int16_t) * _frames * _channels;
 }
 
@@ -34,8 +42,10 @@ const std::shared_ptr<Samples>& AudioClip::RequestSamples() {
     _samples->rate = _rate;
     _samples->channels = _channels;
     _samples->frames = _frames;
+    _samples->streamed = IsStreamed(_frames);
     try {
         const ClipDecoder::Task task{_file, _source->ReadFile(_file), _samples};
+        _fileBytes = task.file.size();
         if (AudioOutput* output = AudioSystem::Get().output()) {
             output->Decode(task);
         } else {

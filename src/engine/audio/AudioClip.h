@@ -15,7 +15,7 @@ class AudioClip final : public Asset {
 public:
     /// Seconds.
     float length() const { return static_cast<float>(_frames) / static_cast<float>(_rate); }
-    /// What it takes once decoded.
+    /// What it takes once decoded. A long sound keeps only its file, and each voice that plays it a few blocks.
     std::size_t memoryBytes() const;
 
     /// The waveform, which the first call sets out to decode.
@@ -31,6 +31,7 @@ private:
 
     Handle<AssetSource> _source;
     std::shared_ptr<Samples> _samples;
+    std::size_t _fileBytes = 0;
 
     BOOST_DESCRIBE_CLASS(AudioClip, (Asset), (), (), (_file, _rate, _channels, _frames))
 };

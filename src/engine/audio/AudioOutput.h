@@ -1,7 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/ClipDecoder.h"
 #include "engine/audio/MixGraph.h"
@@ -11,6 +14,7 @@ namespace Engine {
 
 class AudioDevice;
 class Mixer;
+class SampleStream;
 
 /// All that exists only while somebody listens: the graph, the samples its voices are using, and either a loudspeaker
 /// that draws on it in real time or a listener that is handed each frame's worth.
@@ -39,15 +43,23 @@ public:
 private:
     struct Slot {
         std::shared_ptr<Samples> samples;
+        std::shared_ptr<SampleStream> stream;
         unsigned serial = 0;
     };
 
     MixVoice* Find(VoiceId id);
+    void Release(int index);
+    /// Decodes what the voices of long sounds are about to play, on a thread of its own.
+    void Feed(const std::stop_token& stop);
 
     MixGraph _graph;
     std::array<Slot, MixGraph::kVoiceCount> _slots;
     unsigned _serial = 0;
     ClipDecoder _decoder;
+    std::mutex _streamsMutex;  ///< Over the streams of the slots, and the flag.
+    std::condition_variable_any _feedWake;
+    bool _streamAdded = false;
+    std::jthread _feeder;  ///< Only when live.
 
     Listener _listener;
     std::vector<StereoFrame> _rendered;

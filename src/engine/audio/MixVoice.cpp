@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/audio/SampleStream.h"
+
 namespace Engine {
 namespace {
 
@@ -18,24 +20,24 @@ std::array<float, kTaps> CubicWeights(float t) {
 }
 
 /// The frames around `frame` at either end of a waveform, where they wrap round or run out.
-template <int Channels>
-std::array<std::int16_t, kTaps * Channels> EdgeTaps(const Samples& samples, int frame, bool loop) {
+template <int Channels, typename FrameAt>
+std::array<std::int16_t, kTaps * Channels> EdgeTaps(int frames, int frame, bool loop, const FrameAt& frameAt) {
     std::array<std::int16_t, kTaps * Channels> taps{};
     for (int tap = 0; tap < kTaps; ++tap) {
         int index = frame - 1 + tap;
-        if (loop) index = (index + samples.frames) % samples.frames;
-        if (index < 0 || index >= samples.frames) continue;
-        for (int channel = 0; channel < Channels; ++channel) {
-            taps[tap * Channels + channel] = samples.data[index * Channels + channel];
-        }
+        if (loop) index = (index + frames) % frames;
+        if (index < 0 || index >= frames) continue;
+        const std::int16_t* samples = frameAt(index);
+        for (int channel = 0; channel < Channels; ++channel) taps[tap * Channels + channel] = samples[channel];
     }
     return taps;
 }
 
 }
 
-void MixVoice::Start(const Samples& samples, double seconds) {
+void MixVoice::Start(const Samples& samples, double seconds, SampleStream* stream) {
     _samples = &samples;
+    _stream = stream;
     _position = seconds * samples.rate;
     // An effect keeps its attack; a start in the middle of a wave has to fade in.
     const bool fadeIn = seconds > 0 || controls.loop || controls.paused;
@@ -58,7 +60,12 @@ void MixVoice::Render(std::span<StereoFrame> out, float busPitch, bool busAudibl
     } else {
         _gain.Jump(target);
     }
-    if (_samples->data.empty() || (stopped && _gain.IsSilent())) {
+    if (_stream) {
+        _stream->Follow(_position);
+        if (!_live) _stream->Feed();
+    }
+    const bool failed = _stream ? _stream->failed() : _samples->data.empty();
+    if (failed || (stopped && _gain.IsSilent())) {
         Finish();
         return;
     }
@@ -67,12 +74,16 @@ void MixVoice::Render(std::span<StereoFrame> out, float busPitch, bool busAudibl
     const bool loop = controls.loop;
     const bool audible = busAudible && !_gain.IsSilent();
     const double step = static_cast<double>(controls.pitch * busPitch) * _samples->rate / kMixRate;
+    if (_stream) {
+        // Starved, a voice waits as it does for its first decoding, rather than skip what it was to play.
+        if (audible && !_stream->Holds(_position, _position + step * static_cast<double>(out.size()), loop)) return;
+    }
     if (!audible) {
         _position += step * static_cast<double>(out.size());
     } else if (_samples->channels == 1) {
-        Resample<1>(out, step, loop);
+        _stream ? Resample<1, true>(out, step, loop) : Resample<1, false>(out, step, loop);
     } else {
-        Resample<2>(out, step, loop);
+        _stream ? Resample<2, true>(out, step, loop) : Resample<2, false>(out, step, loop);
     }
 
     if (loop) {
@@ -82,9 +93,16 @@ void MixVoice::Render(std::span<StereoFrame> out, float busPitch, bool busAudibl
     }
 }
 
-template <int Channels>
+template <int Channels, bool Streamed>
 void MixVoice::Resample(std::span<StereoFrame> out, double step, bool loop) {
     const Samples& samples = *_samples;
+    const auto frameAt = [&](int index) {
+        if constexpr (Streamed) {
+            return _stream->Frame(index);
+        } else {
+            return samples.data.data() + static_cast<std::ptrdiff_t>(index) * Channels;
+        }
+    };
     std::array<std::int16_t, kTaps * Channels> edge{};
     GainRamp gain = _gain;
     double position = _position;
@@ -95,10 +113,12 @@ void MixVoice::Resample(std::span<StereoFrame> out, double step, bool loop) {
         }
         const int frame = static_cast<int>(position);
         const std::int16_t* taps = edge.data();
-        if (frame >= 1 && frame + 2 < samples.frames) {
-            taps = samples.data.data() + static_cast<std::ptrdiff_t>(frame - 1) * Channels;
+        const bool inside = frame >= 1 && frame + 2 < samples.frames;
+        if (inside &&
+            (!Streamed || (frame - 1) / SampleStream::kBlockFrames == (frame + 2) / SampleStream::kBlockFrames)) {
+            taps = frameAt(frame - 1);
         } else {
-            edge = EdgeTaps<Channels>(samples, frame, loop);
+            edge = EdgeTaps<Channels>(samples.frames, frame, loop, frameAt);
         }
 
         const auto weights = CubicWeights(static_cast<float>(position - frame));

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class SampleStream;
+
 inline constexpr int kMixRate = 48000;
 
 struct StereoFrame {
@@ -60,8 +62,10 @@ public:
         std::atomic<bool> stopped = false;
     };
 
-    /// Game thread, on an idle voice whose controls are set.
-    void Start(const Samples& samples, double seconds);
+    /// Game thread, on an idle voice whose controls are set. A streamed sound plays from its own `stream`, which the
+    /// voice feeds itself unless `live`, as a recording has to.
+    void Start(const Samples& samples, double seconds, SampleStream* stream = nullptr);
+    void SetLive(bool live) { _live = live; }
     bool IsIdle() const { return !_active.load(std::memory_order_acquire); }
 
     /// Mixing thread. Adds the next frames to `out`; a voice that cannot be heard only keeps its place.
@@ -70,12 +74,14 @@ public:
     Controls controls;
 
 private:
-    template <int Channels>
+    template <int Channels, bool Streamed>
     void Resample(std::span<StereoFrame> out, double step, bool loop);
     void Finish() { _active.store(false, std::memory_order_release); }
 
     std::atomic<bool> _active = false;
     const Samples* _samples = nullptr;
+    SampleStream* _stream = nullptr;
+    bool _live = false;
     double _position = 0;  ///< In frames of the waveform.
     GainRamp _gain;
 };

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -12,7 +13,11 @@ struct Samples {
     int rate = 0;      ///< Frames a second.
     int channels = 1;  ///< 1 or 2.
     int frames = 0;
-    std::vector<std::int16_t> data;  ///< Interleaved. Stays empty when the file could not be decoded.
+    bool streamed = false;  ///< A long sound, which each voice that plays it decodes as it goes.
+    /// Interleaved: the whole waveform, or only its folded start when streamed. Stays empty when the file could not
+    /// be decoded.
+    std::vector<std::int16_t> data;
+    std::string file;  ///< Encoded, when streamed.
     std::atomic<bool> ready = false;
 };
 
