@@ -12,7 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
-constexpr int kGreyChannels = 2;
 constexpr int kLargestSide = PngReader::kLargestSide;
 
 std::uint8_t ToByte(float value) {
@@ -61,7 +60,7 @@ std::string Bitmap::ToPng() const {
         greyTexels.reserve(2 * _pixels.size());
         for (const Pixel pixel : _pixels) greyTexels.insert(greyTexels.end(), {pixel.r, pixel.a});
     }
-    const int channels = grey ? kGreyChannels : kChannels;
+    const int channels = grey ? PngReader::kGreyChannels : kChannels;
     const std::uint8_t* rows = grey ? greyTexels.data() : &_pixels.front().r;
     // A file starts at the top row, hence the negative stride.
     const int stride = _width * channels;

@@ -39,7 +39,7 @@ PngReader::PngReader(std::string_view bytes, Texels texels) : _unread(bytes) {
     png_set_expand(png);
     png_set_strip_16(png);
     if (texels == Texels::GreyKept && (png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) == 0) {
-        _channels = 2;
+        _channels = kGreyChannels;
     } else {
         png_set_gray_to_rgb(png);
     }

@@ -17,6 +17,8 @@ namespace Engine {
 class PngReader {
 public:
     static constexpr int kLargestSide = 16384;
+    /// Bytes a texel of a grey file whose grey is kept: the grey and the alpha.
+    static constexpr int kGreyChannels = 2;
 
     /// How texels come out: always as `Pixel`s, or those of a grey file as two bytes, the grey and the alpha.
     enum class Texels { Rgba, GreyKept };

@@ -26,12 +26,10 @@ constexpr int kMipmapLevels = 4;
 constexpr int kBandRows = 32;
 static_assert(kBandRows % (1 << (kMipmapLevels - 1)) == 0);
 
-constexpr int kGreyChannels = 2;
-
 /// Sends rows of the largest level of the bound texture, and the rows of the smaller levels that they make. The
 /// driver's own mipmaps take several times as long as decoding the picture without a GPU.
 void UploadRows(const TexelRows& rows, int levels) {
-    const GLenum format = rows.channels == kGreyChannels ? GL_RG : GL_RGBA;
+    const GLenum format = rows.channels == PngReader::kGreyChannels ? GL_RG : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::array<std::vector<std::uint8_t>, 2> smaller;
     TexelRows level = rows;
@@ -131,8 +129,8 @@ int Texture::levels() const {
 void Texture::Store(int channels) const {
     // All levels at once: a texture that gains them later is made anew and copied.
     const Int2 size = glm::max(Int2(_width, _height), 1);
-    glTexStorage2D(GL_TEXTURE_2D, levels(), channels == kGreyChannels ? GL_RG8 : GL_RGBA8, size.x, size.y);
-    if (channels != kGreyChannels) return;
+    glTexStorage2D(GL_TEXTURE_2D, levels(), channels == PngReader::kGreyChannels ? GL_RG8 : GL_RGBA8, size.x, size.y);
+    if (channels != PngReader::kGreyChannels) return;
     // Grey art in half the memory, and read as before.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
