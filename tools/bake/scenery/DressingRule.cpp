@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "bake/level/LevelDraft.h"
@@ -34,6 +35,10 @@ constexpr float kPropSpacing = 2.5f;
 /// From the mist between two themes, and below the exit, whose fill would rise round a prop's head.
 constexpr float kPropMargin = 2.5f;
 constexpr float kLowestProp = 1.5f;
+/// The leaves of a garland hang about this far below its line. Where it would pass a hold, it is tried this much
+/// higher or lower, nearest first.
+constexpr float kGarlandDrop = 0.3f;
+constexpr std::array kGarlandShifts{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f};
 /// Things hang from this far below the tip of a ledge.
 constexpr float kHangingDrop = 0.25f;
 /// A floating wall has shorter and lower patches than the side walls, and none inside a tunnel.
@@ -299,16 +304,26 @@ private:
     void Drape(const Prop& prop, Vec2 foot, Side side) {
         constexpr int kSteps = 24;
         if (side != Side::Right || _land.random.Value() > prop.chance) return;
-        const Vec2 start = _land.shaft.Point(Side::Right, foot.y, -prop.sink);
-        const Vec2 end = _land.shaft.Point(Side::Left, foot.y + prop.sag * _land.random.Range(-1.0f, 1.0f), -prop.sink);
-        Line line;
-        for (int i = 0; i <= kSteps; ++i) {
-            const float across = static_cast<float>(i) / kSteps;
-            line.push_back(glm::mix(start, end, across) - Vec2(0.0f, prop.sag * 4.0f * across * (1.0f - across)));
+        const float rise = prop.sag * _land.random.Range(-1.0f, 1.0f);
+        for (const float shift : kGarlandShifts) {
+            const float y = foot.y + shift;
+            if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) - kPropMargin) continue;
+            const Vec2 start = _land.shaft.Point(Side::Right, y, -prop.sink);
+            const Vec2 end = _land.shaft.Point(Side::Left, y + rise, -prop.sink);
+            Line line;
+            for (int i = 0; i <= kSteps; ++i) {
+                const float across = static_cast<float>(i) / kSteps;
+                line.push_back(glm::mix(start, end, across) - Vec2(0.0f, prop.sag * 4.0f * across * (1.0f - across)));
+            }
+            // Its leaves hang below the line, and a hold or a seed behind them would read as caught in it.
+            Line leaves = line;
+            for (const Vec2& point : line) leaves.push_back(point - Vec2(0.0f, kGarlandDrop));
+            if (!IsClear(leaves, kFallClearance)) continue;
+            Placement& vine = _level.Add(prop.kind);
+            vine.SetLine(line);
+            vine.fields = prop.fields;
+            return;
         }
-        Placement& vine = _level.Add(prop.kind);
-        vine.SetLine(line);
-        vine.fields = prop.fields;
     }
 
     /// Moved to its left, away from the side on which blades grow.
