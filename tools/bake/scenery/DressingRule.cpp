@@ -106,8 +106,9 @@ public:
                 const float left = _land.shaft.WallX(Side::Left, y) + kTunnelWallMargin;
                 const float right = _land.shaft.WallX(Side::Right, y) - kTunnelWallMargin;
                 const Vec2 start(_land.random.Range(left, right), y);
-                // From right to left, so that blades stand up from it.
-                const Vec2 heading = Direction(180.0f + _land.random.Range(-kTunnelTilt, kTunnelTilt));
+                // From right to left, so that blades stand up from it; a hanging one the other way.
+                const float toward = growth.hanging ? 0.0f : 180.0f;
+                const Vec2 heading = Direction(toward + _land.random.Range(-kTunnelTilt, kTunnelTilt));
                 const float length = _land.Pick(growth.length);
                 Line line;
                 for (float along = 0.0f; along < length; along += kFringeStep) line.push_back(start + heading * along);
