@@ -40,7 +40,7 @@ void GameDisplay::Setup(const Level::LevelTheme* theme, const Level::IThemeProvi
     RenderLayers::Assign(_renderLayers);
     if (_floor) theme->ApplyToSpriteRenderer(*_floor, ThemeGroup::Player);
     if (_bounceWallRenderer) _bounceWallRenderer->SetTheme(*theme);
-    _wallRenderer->SetTheme(*theme);
+    _wallRenderer->SetTheme(*theme, &themeProvider);
     _grassRenderer->Init(themeProvider);
     _cameraGame->setBackgroundColor(theme->SampleThemeColor(ThemeGroup::CameraBackground, 0.5f));
     _themeProvider = &themeProvider;

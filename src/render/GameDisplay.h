@@ -26,7 +26,7 @@ class LevelTheme;
 /// Sets up the look of a level scene or of the map: it assigns the render-layer table and hands the theme to all that
 /// draws for the whole scene. The grass, the walls, the camera and the table are needed; the rest may be left out.
 /// The creature, its aim line and the metaballs take the colours of the band that the creature is in, as the holds
-/// about it do.
+/// about it do; the walls those of the band at their own height.
 class GameDisplay final : public Engine::Component {
 public:
     /// Before the level's elements are spawned. With no theme nothing happens. The provider must outlive the scene.

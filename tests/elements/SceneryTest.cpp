@@ -6,7 +6,9 @@
 #include "elements/scenery/SpriteGroupElement.h"
 #include "elements/scenery/SwimmingPelmoElement.h"
 #include "engine/data/Assets.h"
+#include "framework/geometry/UtilsLines.h"
 #include "game/GameEngine.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelTheme.h"
 #include "game/player/Player.h"
 #include "support/Scenario.h"
@@ -34,6 +36,35 @@ TEST_F(SceneryTest, ASeedGivesTheSameScatterAndLeavesInEveryRun) {
         return all;
     };
     EXPECT_EQ(look(1), look(2));
+}
+
+TEST_F(SceneryTest, NoGarlandHangsAcrossAHoldOrASeed) {
+    using Game::Level::SpawnSettings;
+    // A hold's radius and a little; the leaves hang 0.3 below the line.
+    constexpr float kClearance = 0.7f;
+    constexpr Engine::Vec2 kLeaves(0.0f, 0.3f);
+    for (const char* name : {"first-light", "second-wind", "seed-cannon", "tick-tock", "ferry"}) {
+        StartLevel(name);
+        std::vector<std::vector<Engine::Vec2>> garlands;
+        std::vector<Engine::Vec2> held;
+        Engine::Assets::Get<Game::Level::LevelData>(name).tree().root().AllData([&](const SpawnSettings& record) {
+            const std::string& kind = record.configuration()->name();
+            const Engine::Vec2 at = record.transform().position();
+            if (kind == "GrabPoint" || kind == "Collectable" || kind == "HiddenCollectable") held.push_back(at);
+            if (kind != "LoopVine") return;
+            std::vector<Engine::Vec2>& line = garlands.emplace_back();
+            for (const Engine::Vec2& point : record.points()) line.push_back(at + point);
+        });
+        EXPECT_FALSE(garlands.empty()) << name;
+        for (const auto& line : garlands) {
+            for (const Engine::Vec2& point : held) {
+                EXPECT_GT(std::min(UtilsLines::DistanceToPolyLine(point, line),
+                                   UtilsLines::DistanceToPolyLine(point + kLeaves, line)),
+                          kClearance)
+                    << name << ": " << point.x << ", " << point.y;
+            }
+        }
+    }
 }
 
 TEST_F(SceneryTest, AConfigurationOfTheWrongKindIsALoggedError) {

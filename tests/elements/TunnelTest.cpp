@@ -1,11 +1,14 @@
 #include "elements/walls/Tunnel.h"
 
 #include "audio/GameAudioController.h"
+#include "engine/data/Assets.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/physics/Collider.h"
+#include "framework/geometry/UtilsLines.h"
 #include "game/GameEngine.h"
 #include "game/camera/CameraController.h"
+#include "game/level/LevelData.h"
 #include "game/player/Player.h"
 #include "support/Scenario.h"
 
@@ -94,6 +97,37 @@ TEST_F(TunnelTest, WhileFadedItShowsNoSeamWhereTheTipsMeetTheCover) {
         }
         EXPECT_LE(seams, 2) << "at " << mouth.y;
     }
+}
+
+TEST_F(TunnelTest, ItsRockIsDressedButNotItsWayNorWhatItsPebblesHintAt) {
+    using Game::Level::SpawnSettings;
+    constexpr float kHalfWidth = 0.8f;
+    constexpr float kHints = 0.24f;
+    constexpr float kNear = 3.0f;
+    StartLevel("burrows");
+    const auto& level = Engine::Assets::Get<Game::Level::LevelData>("burrows");
+    const auto inLevel = [](const SpawnSettings& record) {
+        const Game::Level::TransformProperties& at = record.transform();
+        const Engine::Affine toLevel = Engine::Affine::From(at.position(), at.rotation(), at.scale());
+        std::vector<Vec2> line;
+        for (const Vec2& point : record.points()) line.push_back(toLevel.Point(point));
+        return line;
+    };
+    const std::vector ways{inLevel(*level.FindPlacement("tunnel1")), inLevel(*level.FindPlacement("tunnel2"))};
+
+    std::vector<int> patches(ways.size());
+    level.tree().root().AllData([&](const SpawnSettings& record) {
+        if (record.GetDynamicField("_layer").value != static_cast<float>(Game::Level::ThemeGroup::FoliageFront3))
+            return;
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            for (const Vec2& point : inLevel(record)) {
+                const float distance = UtilsLines::DistanceToPolyLine(point, ways[i]);
+                EXPECT_GT(distance, kHalfWidth + kHints) << point.x << ", " << point.y;
+                if (distance < kNear && point == inLevel(record).front()) ++patches[i];
+            }
+        }
+    });
+    for (const int count : patches) EXPECT_GE(count, 5);
 }
 
 TEST_F(TunnelTest, AConcaveFloatingWallIsSolidAndItsHollowIsNot) {

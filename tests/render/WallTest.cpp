@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/physics/Physics.h"
 #include "game/level/AbstractElement.h"
+#include "game/level/IThemeProvider.h"
 #include "game/level/LevelTheme.h"
 #include "render/walls/BounceWallRenderer.h"
 #include "render/walls/SideWallRenderer.h"
@@ -12,6 +13,19 @@ namespace {
 using namespace Engine;
 using namespace Game;
 using Level::ThemeGroup;
+
+/// Mossfall, and Emberdeep from a height of 10 on.
+class TwoBands final : public Level::IThemeProvider {
+public:
+    static constexpr float kBorder = 10.0f;
+
+    Level::LevelTheme* GetThemeAtY(float y) const override { return GetThemeAt(y < kBorder ? 0 : 1); }
+    Level::LevelTheme* GetThemeAt(int index) const override {
+        return &Assets::Get<Level::LevelTheme>(index == 0 ? "Mossfall" : "Emberdeep");
+    }
+    int GetThemeCount() const override { return 2; }
+    std::vector<float> GetAllThemePositions() const override { return {0.0f, kBorder}; }
+};
 
 class WallTest : public Stage {
 protected:
@@ -66,6 +80,21 @@ TEST_F(WallTest, ASectionIsSeenAndSolidOnlyWhileInView) {
     EXPECT_EQ(FirstWallAt(26), 99.0f);
 }
 
+TEST_F(WallTest, EachSectionWearsTheWallsOfItsBand) {
+    const TwoBands bands;
+    SideWallRenderer::instance()->SetTheme(theme(), &bands);
+    Place(true);
+    const Color below = theme().SampleThemeColor(ThemeGroup::Walls, 0.5f);
+    const Color above = bands.GetThemeAt(1)->SampleThemeColor(ThemeGroup::Walls, 0.5f);
+    ASSERT_NE(Pixel::From(below), Pixel::From(above));
+
+    for (const auto& [y, colour] : {std::pair{0.0f, below}, {26.0f, above}, {0.0f, below}}) {
+        camera().transform().setPosition(Vec2(0, y));
+        Shoot();
+        EXPECT_TRUE(Shows({1, y}, colour)) << "at " << y;
+    }
+}
+
 TEST_F(WallTest, AnEdgeCanBeLeftOpen) {
     Place(false);
     Step();
@@ -84,6 +113,20 @@ TEST_F(WallTest, BounceSegmentsAreOneDrawAndLastOneFrame) {
     EXPECT_EQ(Graphics::Statistics().triangles, 2 * 1023);
     Shoot();
     EXPECT_EQ(At({2, 2}), kBlack);
+}
+
+TEST_F(WallTest, BounceSegmentsOfTwoBandsShareTheirDraw) {
+    auto& renderer = Spawn(R"({"components": {"BounceWallRenderer": {"_material": "Themed", "_sprite": "Square"}}})")
+                         .RequireComponent<BounceWallRenderer>();
+    const auto& embers = Assets::Get<Level::LevelTheme>("Emberdeep");
+    theme().ApplyTheme();
+    renderer.SetTheme(theme());
+    renderer.AddToRenderer(Affine::From({-2, 2}, 0, Vec2(0.5f)));
+    renderer.AddToRenderer(Affine::From({2, 2}, 0, Vec2(0.5f)), embers.GetTextureV(ThemeGroup::Bounce));
+    Shoot();
+    EXPECT_TRUE(Shows({-2, 2}, theme().SampleThemeColor(ThemeGroup::Bounce, 1.0f)));
+    EXPECT_TRUE(Shows({2, 2}, embers.SampleThemeColor(ThemeGroup::Bounce, 1.0f)));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
 }
 
 }

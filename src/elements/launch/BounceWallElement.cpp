@@ -8,6 +8,7 @@
 #include "framework/geometry/UtilsLines.h"
 #include "framework/utils/UtilsMath.h"
 #include "game/HapticsController.h"
+#include "game/level/LevelTheme.h"
 #include "render/layers/SpriteMeshLookup.h"
 #include "render/walls/BounceWallRenderer.h"
 
@@ -45,6 +46,10 @@ void BounceWallElement::SetTransform(const Level::TransformProperties& propertie
     }
 }
 
+void BounceWallElement::SetTheme(const Level::LevelTheme& theme) {
+    _colorRow = theme.GetTextureV(Level::ThemeGroup::Bounce);
+}
+
 Vec2 BounceWallElement::GetMidPoint() const {
     return transform().TransformPoint(UtilsLines::SamplePolyline(points(), 0.5f, totalPointDistance()));
 }
@@ -60,7 +65,7 @@ void BounceWallElement::OnUpdate() {
         const Vec2 out = segment.offsetNormal;
         if (!renderer) continue;
         renderer->AddToRenderer(
-            {-Perpendicular(out) * _spriteScale.x, out * _spriteScale.y, segment.position + out * offset});
+            {-Perpendicular(out) * _spriteScale.x, out * _spriteScale.y, segment.position + out * offset}, _colorRow);
     }
 }
 

@@ -16,6 +16,7 @@ class BounceWallElement final : public AbstractPointBasedElement {
 public:
     bool CanRemove() const override { return true; }
     void SetTransform(const Level::TransformProperties& properties) override;
+    void SetTheme(const Level::LevelTheme& theme) override;
 
     Engine::Vec2 GetMidPoint() const;
 
@@ -45,6 +46,7 @@ private:
 
     std::vector<BounceSegmentData> _segments;
     Engine::Vec2 _spriteScale{1.0f};
+    float _colorRow = 0.0f;  ///< That of its band.
 
     PELMO_DYNAMIC_FIELDS(AbstractPointBasedElement, _angle, _aimAtPoint, _pointDistance, _flip, _edgeType,
                          _usePlayerVelocity)

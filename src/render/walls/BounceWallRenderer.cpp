@@ -20,25 +20,31 @@ void BounceWallRenderer::Init() {
     _initialised = true;
     _matrices.clear();
     _matrices.reserve(kCapacity);
+    _colorRows.clear();
+    _colorRows.reserve(kCapacity);
     _properties.Clear();
 }
 
 void BounceWallRenderer::SetTheme(const Level::LevelTheme& theme) {
     if (!_initialised) Init();
     if (_sprite && _sprite->texture()) _properties.SetTexture(kPropertyMainTexture, _sprite->texture());
-    _properties.SetFloat(kPropertyColorRow, theme.GetTextureV(Level::ThemeGroup::Bounce));
+    _colorRow = theme.GetTextureV(Level::ThemeGroup::Bounce);
 }
 
-void BounceWallRenderer::AddToRenderer(const Affine& matrix) {
-    if (_initialised && _matrices.size() < kCapacity) _matrices.push_back(matrix);
+void BounceWallRenderer::AddToRenderer(const Affine& matrix, float colorRow) {
+    if (!_initialised || _matrices.size() >= kCapacity) return;
+    _matrices.push_back(matrix);
+    _colorRows.push_back(colorRow);
 }
 
 void BounceWallRenderer::OnLateUpdate() {
     if (!_matrices.empty() && _sprite && _material) {
+        _properties.SetFloatArray(kPropertyColorRow, _colorRows);
         Graphics::DrawMeshInstanced(SpriteMeshLookup::GetMeshForSprite(*_sprite), _matrices, transform().position().z,
                                     *_material, object().layer(), &_properties);
     }
     _matrices.clear();
+    _colorRows.clear();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsAssets.h"
 #include "framework/utils/UtilsMath.h"
+#include "game/level/IThemeProvider.h"
 #include "game/level/LevelTheme.h"
 #include "render/RenderOrder.h"
 
@@ -57,8 +58,30 @@ void SideWallRenderer::Remove(const SideWallElement& element) {
     std::erase_if(_elements, [&](const auto& known) { return known == &element; });
 }
 
-void SideWallRenderer::SetTheme(const Level::LevelTheme& theme) {
-    _properties.SetColor(kPropertyColor, theme.SampleThemeColor(Level::ThemeGroup::Walls, 0.5f));
+void SideWallRenderer::SetTheme(const Level::LevelTheme& theme, const Level::IThemeProvider* bands) {
+    _paints.clear();
+    _bands = bands;
+    PaintOf(theme);
+    for (const auto& strip : _strips) {
+        if (strip->section) strip->paint = PaintAt(*strip);
+    }
+}
+
+const PropertyBlock& SideWallRenderer::PaintOf(const Level::LevelTheme& theme) {
+    for (const auto& paint : _paints) {
+        if (paint->theme == &theme) return paint->properties;
+    }
+    Paint& paint = *_paints.emplace_back(std::make_unique<Paint>());
+    paint.theme = &theme;
+    paint.properties.SetColor(kPropertyColor, theme.SampleThemeColor(Level::ThemeGroup::Walls, 0.5f));
+    return paint.properties;
+}
+
+const PropertyBlock* SideWallRenderer::PaintAt(const Strip& strip) {
+    const Vec2 start = strip.matrix.Point(Vec2(strip.section->point0.x, strip.section->point0.y));
+    const Level::LevelTheme* band = _bands ? _bands->GetThemeAtY(start.y) : nullptr;
+    if (band) return &PaintOf(*band);
+    return _paints.empty() ? nullptr : &_paints.front()->properties;
 }
 
 void SideWallRenderer::Render(const Camera& camera) {
@@ -78,7 +101,7 @@ void SideWallRenderer::Render(const Camera& camera) {
         if (!std::exchange(strip->render, false)) {
             Release(*strip);
         } else if (_material) {
-            Graphics::DrawMesh(strip->mesh, strip->matrix, strip->depth, *_material, object().layer(), &_properties,
+            Graphics::DrawMesh(strip->mesh, strip->matrix, strip->depth, *_material, object().layer(), strip->paint,
                                &camera);
         }
     }
@@ -105,6 +128,7 @@ void SideWallRenderer::Fill(Strip& strip, const Section& section, const SideWall
     strip.section = &section;
     strip.matrix = element.transform().matrix();
     strip.depth = element.transform().position().z;
+    strip.paint = PaintAt(strip);
 
     _points.clear();
     for (int row = 0; row < _curveSteps; ++row) {

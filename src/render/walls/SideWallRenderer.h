@@ -23,11 +23,13 @@ namespace Elements {
 class SideWallElement;
 }
 namespace Level {
+class IThemeProvider;
 class LevelTheme;
 }
 
 /// Draws the side walls and makes them solid. Only the sections in the camera's view have a mesh and edge colliders;
-/// both are built when a section comes into view and reused for another once it has left.
+/// both are built when a section comes into view and reused for another once it has left. In a level of several
+/// themes each section wears the wall colour of the band in which it starts.
 class SideWallRenderer final : public Engine::Component {
 public:
     /// Null when no scene has one.
@@ -36,7 +38,8 @@ public:
     void Add(Elements::SideWallElement& element);
     void Remove(const Elements::SideWallElement& element);
     void Clear() { _elements.clear(); }
-    void SetTheme(const Level::LevelTheme& theme);
+    /// With `bands`, which must outlive the scene, the theme stands only for heights that it gives no theme.
+    void SetTheme(const Level::LevelTheme& theme, const Level::IThemeProvider* bands = nullptr);
     void Render(const Engine::Camera& camera);
 
 private:
@@ -49,6 +52,7 @@ private:
         Engine::Mesh mesh;
         Engine::Affine matrix;
         float depth = 0.0f;
+        const Engine::PropertyBlock* paint = nullptr;
         Engine::Handle<Engine::EdgeCollider> colliderLeft;
         Engine::Handle<Engine::EdgeCollider> colliderRight;
     };
@@ -62,6 +66,9 @@ private:
     Strip& GetStrip(const Section& section, const Elements::SideWallElement& element);
     void Fill(Strip& strip, const Section& section, const Elements::SideWallElement& element);
     void Release(Strip& strip);
+    const Engine::PropertyBlock& PaintOf(const Level::LevelTheme& theme);
+    /// For the height at which the strip's section starts. Null before the first `SetTheme`.
+    const Engine::PropertyBlock* PaintAt(const Strip& strip);
     void CreateCollider();
     /// Along the strip's left (0) or right (1) edge.
     Engine::EdgeCollider* AllocateCollider(const Strip& strip, std::size_t edge);
@@ -75,7 +82,13 @@ private:
     bool _generateColliders = true;
     Engine::Handle<Engine::Camera> _camera;
 
-    Engine::PropertyBlock _properties;
+    /// The wall colour of each theme met so far; the first is that of `SetTheme`.
+    struct Paint {
+        Engine::Handle<const Level::LevelTheme> theme;
+        Engine::PropertyBlock properties;
+    };
+    std::vector<std::unique_ptr<Paint>> _paints;
+    const Level::IThemeProvider* _bands = nullptr;
     std::vector<Engine::Handle<const Elements::SideWallElement>> _elements;
     std::vector<std::unique_ptr<Strip>> _strips;
     std::vector<Engine::Handle<Engine::EdgeCollider>> _colliderPool;

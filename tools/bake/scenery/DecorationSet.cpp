@@ -40,21 +40,23 @@ void DecorationSet::OnLoaded(const Reader& reader) const {
         ExpectStep(banks[i].ledgeGap, place, "ledgeGap");
         if (!(banks[i].wavelength > 0.0f)) place.Fail("wavelength: expected a number above zero");
     }
-    const auto expectGround = [this](const std::string& on, const Reader& place) {
+    const auto expectGround = [this](const std::string& on, const Reader& place, bool growth) {
         if (on == kWalls || on == kRocks || std::ranges::find(banks, on, &Bank::group) != banks.end()) return;
-        place.Fail(fmt::format("on: expected \"{}\", \"{}\" or the group of a bank", kWalls, kRocks));
+        if (growth && on == kTunnels) return;
+        place.Fail(fmt::format("on: expected \"{}\", \"{}\"{} or the group of a bank", kWalls, kRocks,
+                               growth ? fmt::format(", \"{}\"", kTunnels) : ""));
     };
     for (std::size_t i = 0; i < growth.size(); ++i) {
         const Reader place = reader.Get("growth")[i];
         ExpectStep(growth[i].length, place, "length");
         ExpectStep(growth[i].gap, place, "gap");
-        expectGround(growth[i].on, place);
+        expectGround(growth[i].on, place, true);
     }
     for (std::size_t i = 0; i < props.size(); ++i) {
         const Reader place = reader.Get("props")[i];
         ExpectStep(props[i].gap, place, "gap");
         ExpectStep(props[i].size, place, "size");
-        expectGround(props[i].on, place);
+        expectGround(props[i].on, place, false);
     }
 }
 

@@ -78,6 +78,8 @@ struct DecorationSet {
     /// What a growth or a prop can be on, besides the banks.
     static constexpr std::string_view kWalls = "Walls";
     static constexpr std::string_view kRocks = "BackgroundRocks";
+    /// Growth only: across the rock that a tunnel leaves on either side of its way.
+    static constexpr std::string_view kTunnels = "Tunnels";
 
     /// Every set of the content, by name. Throws for a mistake in one.
     static std::map<std::string, DecorationSet> ReadAll(Baker& baker);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 #include "bake/level/LevelDraft.h"
 #include "bake/scenery/Landscape.h"
@@ -33,6 +35,10 @@ constexpr float kPropSpacing = 2.5f;
 /// From the mist between two themes, and below the exit, whose fill would rise round a prop's head.
 constexpr float kPropMargin = 2.5f;
 constexpr float kLowestProp = 1.5f;
+/// The leaves of a garland hang about this far below its line. Where it would pass a hold, it is tried this much
+/// higher or lower, nearest first.
+constexpr float kGarlandDrop = 0.3f;
+constexpr std::array kGarlandShifts{0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f};
 /// Things hang from this far below the tip of a ledge.
 constexpr float kHangingDrop = 0.25f;
 /// A floating wall has shorter and lower patches than the side walls, and none inside a tunnel.
@@ -40,8 +46,23 @@ constexpr float kFringeScale = 0.6f;
 constexpr float kFringeStep = 0.15f;
 constexpr float kFringeClearance = 1.0f;
 constexpr Vec2 kFringeHeight(0.34f, 0.5f);
+/// Patches in the rock of a tunnel keep this far beyond the pebbles that hint at its way, from all that is placed,
+/// and from the walls.
+constexpr float kTunnelClearance = 0.35f;
+/// How far outside a tunnel's edge the tunnel rule lays those pebbles.
+constexpr float kPebbleHint = 0.24f;
+constexpr float kTunnelWallMargin = 0.3f;
+/// A patch in the rock lies this much off the level, either way, in degrees.
+constexpr float kTunnelTilt = 20.0f;
 constexpr std::string_view kChannelGroup = "Decoration3";
 constexpr std::string_view kChannelLayer = "Backdrop";
+
+/// The rock on one side of a tunnel, in the level's space and closed, and the line of its way.
+struct TunnelRock {
+    Line outline;
+    Line way;
+    float clearance = 0.0f;  ///< From the line.
+};
 
 /// Dresses the stretch of a level that has one theme.
 class Dresser {
@@ -76,7 +97,43 @@ public:
         }
     }
 
+    /// Lays the growth that goes in tunnels across the rock of one, where the shaft shows it.
+    void GrowInTunnelRock(const TunnelRock& rock) {
+        const auto [low, high] = std::ranges::minmax(rock.outline | std::views::transform(&Vec2::y));
+        for (const Growth& growth : _set.growth) {
+            if (growth.on != DecorationSet::kTunnels) continue;
+            for (float y = low + _land.Pick(growth.gap); y < high; y += _land.Pick(growth.gap)) {
+                const float left = _land.shaft.WallX(Side::Left, y) + kTunnelWallMargin;
+                const float right = _land.shaft.WallX(Side::Right, y) - kTunnelWallMargin;
+                const Vec2 start(_land.random.Range(left, right), y);
+                // From right to left, so that blades stand up from it; a hanging one the other way.
+                const float toward = growth.hanging ? 0.0f : 180.0f;
+                const Vec2 heading = Direction(toward + _land.random.Range(-kTunnelTilt, kTunnelTilt));
+                const float length = _land.Pick(growth.length);
+                Line line;
+                for (float along = 0.0f; along < length; along += kFringeStep) line.push_back(start + heading * along);
+                line.push_back(start + heading * length);
+                const auto shown = [&](Vec2 point) {
+                    return point.x > left && point.x < right && IsInside(rock.outline, point) &&
+                           UtilsLines::DistanceToPolyLine(point, rock.way) > rock.clearance;
+                };
+                if (std::ranges::all_of(line, shown) && IsClear(line, kTunnelClearance)) Plant(growth, line, 0.0f);
+            }
+        }
+    }
+
 private:
+    static bool IsInside(const Line& outline, Vec2 point) {
+        bool inside = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Vec2 a = outline[i];
+            const Vec2 b = outline[j];
+            if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
+                inside = !inside;
+        }
+        return inside;
+    }
+
     void DressSide(Side side) {
         std::vector<Face> faces{_land.Wall(side)};
         GrowOnFace(faces.back(), DecorationSet::kWalls);
@@ -248,16 +305,26 @@ private:
     void Drape(const Prop& prop, Vec2 foot, Side side) {
         constexpr int kSteps = 24;
         if (side != Side::Right || _land.random.Value() > prop.chance) return;
-        const Vec2 start = _land.shaft.Point(Side::Right, foot.y, -prop.sink);
-        const Vec2 end = _land.shaft.Point(Side::Left, foot.y + prop.sag * _land.random.Range(-1.0f, 1.0f), -prop.sink);
-        Line line;
-        for (int i = 0; i <= kSteps; ++i) {
-            const float across = static_cast<float>(i) / kSteps;
-            line.push_back(glm::mix(start, end, across) - Vec2(0.0f, prop.sag * 4.0f * across * (1.0f - across)));
+        const float rise = prop.sag * _land.random.Range(-1.0f, 1.0f);
+        for (const float shift : kGarlandShifts) {
+            const float y = foot.y + shift;
+            if (y < kLowestProp || y > _level.exitY.value_or(kMaxFloat) - kPropMargin) continue;
+            const Vec2 start = _land.shaft.Point(Side::Right, y, -prop.sink);
+            const Vec2 end = _land.shaft.Point(Side::Left, y + rise, -prop.sink);
+            Line line;
+            for (int i = 0; i <= kSteps; ++i) {
+                const float across = static_cast<float>(i) / kSteps;
+                line.push_back(glm::mix(start, end, across) - Vec2(0.0f, prop.sag * 4.0f * across * (1.0f - across)));
+            }
+            // Its leaves hang below the line, and a hold or a seed behind them would read as caught in it.
+            Line leaves = line;
+            for (const Vec2& point : line) leaves.push_back(point - Vec2(0.0f, kGarlandDrop));
+            if (!IsClear(leaves, kFallClearance)) continue;
+            Placement& vine = _level.Add(prop.kind);
+            vine.SetLine(line);
+            vine.fields = prop.fields;
+            return;
         }
-        Placement& vine = _level.Add(prop.kind);
-        vine.SetLine(line);
-        vine.fields = prop.fields;
     }
 
     /// Moved to its left, away from the side on which blades grow.
@@ -308,19 +375,43 @@ Line PlacedPoints(const LevelDraft& level) {
 }
 
 /// In the level's space, and closed.
+Line OutlineOf(const Placement& placement) {
+    const Affine toLevel = Affine::From(placement.position, placement.rotation, placement.scale);
+    Line outline;
+    for (const Json& vertex : placement.tuning["_vertices"])
+        outline.push_back(toLevel.Point({vertex.at(0).get<float>(), vertex.at(1).get<float>()}));
+    if (!outline.empty()) outline.push_back(outline.front());
+    return outline;
+}
+
+/// The rock on either side of a tunnel is named after its cover, which lies along its way.
+const Placement* CoverOf(const LevelDraft& level, const Placement& rock) {
+    const auto found = std::ranges::find_if(level.placements, [&](const Placement& cover) {
+        return cover.kind == "TunnelCover" && (rock.name == cover.name + "-left" || rock.name == cover.name + "-right");
+    });
+    return found == level.placements.end() ? nullptr : &*found;
+}
+
+/// Those of tunnels are left out here.
 std::vector<Line> FloatingWalls(const LevelDraft& level) {
     std::vector<Line> outlines;
     for (const Placement& placement : level.placements) {
-        if (placement.kind != "FloatingWall" || !placement.tuning.contains("_vertices")) continue;
-        const Affine toLevel = Affine::From(placement.position, placement.rotation, placement.scale);
-        Line outline;
-        for (const Json& vertex : placement.tuning["_vertices"])
-            outline.push_back(toLevel.Point({vertex.at(0).get<float>(), vertex.at(1).get<float>()}));
-        if (outline.empty()) continue;
-        outline.push_back(outline.front());
-        outlines.push_back(std::move(outline));
+        if (placement.kind != "FloatingWall" || !placement.tuning.contains("_vertices") || CoverOf(level, placement))
+            continue;
+        if (Line outline = OutlineOf(placement); !outline.empty()) outlines.push_back(std::move(outline));
     }
     return outlines;
+}
+
+std::vector<TunnelRock> TunnelRocks(const LevelDraft& level) {
+    std::vector<TunnelRock> rocks;
+    for (const Placement& placement : level.placements) {
+        const Placement* cover = placement.kind == "FloatingWall" ? CoverOf(level, placement) : nullptr;
+        if (!cover || !placement.tuning.contains("_vertices")) continue;
+        const float width = cover->fields.at("_width").get<float>();
+        rocks.push_back({OutlineOf(placement), cover->LineInLevel(), 0.5f * width + kPebbleHint + kTunnelClearance});
+    }
+    return rocks;
 }
 
 /// Surrounds the shaft with the scenery of its themes: banks, rocks and what grows on them.
@@ -332,7 +423,9 @@ void Dress(LevelDraft& level, Baker& baker) {
 
     const std::map<std::string, DecorationSet> sets = DecorationSet::ReadAll(baker);
     const Line keepClear = PlacedPoints(level);
-    const std::vector<Line> floatingWalls = FloatingWalls(level);
+    const std::vector<TunnelRock> tunnelRocks = TunnelRocks(level);
+    std::vector<Line> floatingWalls = FloatingWalls(level);
+    for (const TunnelRock& rock : tunnelRocks) floatingWalls.push_back(rock.outline);
     std::vector<float> borders{level.shaft->bottom(), level.shaft->top()};
     for (const LevelDraft::Band& band : level.bands) borders.push_back(Clamp(band.y, borders[0], borders[1]));
     std::ranges::sort(borders);
@@ -347,8 +440,12 @@ void Dress(LevelDraft& level, Baker& baker) {
         Dresser dresser(level, set->second, keepClear, land);
         dresser.Dress();
         if (i > 1) CoverThemeBelow(level, land);
-        for (const Line& wall : floatingWalls) {
-            if (wall.front().y >= borders[i - 1] && wall.front().y < borders[i]) dresser.GrowOnFloatingWall(wall);
+        const auto inBand = [&](const Line& wall) {
+            return wall.front().y >= borders[i - 1] && wall.front().y < borders[i];
+        };
+        for (const Line& wall : floatingWalls | std::views::filter(inBand)) dresser.GrowOnFloatingWall(wall);
+        for (const TunnelRock& rock : tunnelRocks) {
+            if (inBand(rock.outline)) dresser.GrowInTunnelRock(rock);
         }
     }
 }
