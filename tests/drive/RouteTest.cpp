@@ -92,6 +92,22 @@ TEST_F(RouteTest, AFoundRouteIsFairSurvivesItsFileAndLeavesTheLevelAtItsStart) {
     EXPECT_TRUE(player().IsInExit());
 }
 
+// The least so far would cut every move after the tightest one down to its margins.
+TEST_F(RouteTest, EachMoveIsMeasuredInFull) {
+    std::vector<float> angles;
+    const Engine::Log::Redirect collect([&](Engine::Log::Level, std::string_view line) {
+        ASSERT_THAT(line, HasSubstr("intro.default: ("));
+        angles.push_back(std::stof(std::string(line.substr(line.find("): ") + 3))));
+    });
+    StartLevel("intro");
+    const Route route = Drive::FindRoute(driver(), {.eachMove = true});
+
+    ASSERT_EQ(angles.size(), route.steps.size());
+    const auto tightest = std::ranges::min_element(angles);
+    EXPECT_EQ(*tightest, route.margins.angle);
+    EXPECT_GT(*std::max_element(tightest, angles.end()), route.margins.angle);
+}
+
 TEST_F(RouteTest, AHintOutOfReachIsReported) {
     Engine::WriteFile(folder / "intro.hints.json", R"({"all": [[40, 3]]})");
     StartLevel("intro");

@@ -35,6 +35,9 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--find-route", options.findRoute, "Finds the level's route and stores it")->needs("--level");
     commandLine.add_flag("--quick", options.find.quick, "Finds any route, fair or not")->needs("--find-route");
     commandLine.add_flag("--trace", options.find.trace, "Logs every move that it tries")->needs("--find-route");
+    commandLine.add_flag("--each-move", options.find.eachMove, "Logs the margins of every move that it stores")
+        ->needs("--find-route")
+        ->excludes("--quick");
     commandLine.add_option("--patience", options.find.patience, "Rehearsals without progress before it gives up")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

@@ -45,7 +45,9 @@ std::string Describe(Vec2 point) {
 /// Plays the found moves once more, and writes down where each leads and how forgiving it is.
 class Recorder {
 public:
-    Recorder(std::span<const Goal> goals, std::optional<Margins> fair) : _goals(goals), _fair(fair) {
+    /// With a `movesName`, logs the margins of each move under that name.
+    Recorder(std::span<const Goal> goals, std::optional<Margins> fair, std::string movesName)
+        : _goals(goals), _fair(fair), _movesName(std::move(movesName)) {
         if (fair) _route.margins = {Engine::kMaxFloat, Engine::kMaxFloat, Engine::kMaxFloat};
     }
 
@@ -57,7 +59,11 @@ public:
             const Stance before = outcome.stance;
             Moment next = moment.Branch(trial, outcome);
             AddStep(before, outcome);
-            if (_fair) Judge(MarginProbe(moment, trial, outcome), before, outcome);
+            if (_fair) {
+                const MarginProbe probe(moment, trial, outcome);
+                Judge(probe, before, outcome);
+                if (!_movesName.empty()) Log(probe, before, outcome);
+            }
             moment = std::move(next);
         }
         if (outcome.stance.footing != Footing::Exit) throw Engine::Error("the game does not repeat itself");
@@ -103,8 +109,16 @@ private:
                                             Describe(outcome.stance.place), faults));
     }
 
+    // Measured apart from the least so far, which stops short of the wider margins.
+    void Log(const MarginProbe& probe, const Stance& before, const Outcome& outcome) const {
+        const auto [angle, strength, window] = probe.Measure({Engine::kMaxFloat, Engine::kMaxFloat, Engine::kMaxFloat});
+        Engine::Log::Info("{}: {} to {}: {} degrees, {}% of strength, {} s", _movesName, Describe(before.place),
+                          Describe(outcome.stance.place), angle, strength, window);
+    }
+
     std::span<const Goal> _goals;
     std::optional<Margins> _fair;
+    std::string _movesName;
     Route _route;
 };
 
@@ -121,7 +135,10 @@ Route FindRoute(Driver& driver, const FindSettings& settings) {
     Moment start = climber.Freeze();
     const std::vector<Trial> moves =
         RouteSearch(start, {climber.goals(), Survey::Exit(engine), fair, settings.trace, settings.patience}).Run();
-    return Recorder(climber.goals(), fair).Record(std::move(start), moves);
+    const std::string movesName =
+        settings.eachMove ? fmt::format("{}.{}", engine.spawner()->level()->name(), NameOf(engine.challengeType()))
+                          : "";
+    return Recorder(climber.goals(), fair, movesName).Record(std::move(start), moves);
 }
 
 }

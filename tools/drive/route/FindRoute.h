@@ -7,9 +7,10 @@ namespace Drive {
 class Driver;
 
 struct FindSettings {
-    bool quick = false;  ///< Takes any move that lands, and measures no margins.
-    bool trace = false;  ///< Logs every rehearsal.
-    int patience = 500;  ///< Rehearsals without progress before it gives up a collectable, a hint or the level.
+    bool quick = false;     ///< Takes any move that lands, and measures no margins.
+    bool trace = false;     ///< Logs every rehearsal.
+    bool eachMove = false;  ///< Logs the margins of every move it keeps, each measured in full.
+    int patience = 500;     ///< Rehearsals without progress before it gives up a collectable, a hint or the level.
 };
 
 /// Finds a route from the start of the running level to its exit, through its hints and, in the default challenge, all
