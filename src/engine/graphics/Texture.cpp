@@ -62,18 +62,20 @@ Texture::Texture(AlphaOnly size) {
 
 void Texture::OnLoaded(const Reader& reader) {
     if (!reader.context().source) reader.Fail("a texture can only come from a bundle");
-    _encoded = reader.context().source->ReadFile(_file);
+    // The bundle keeps the file, so a copy here would hold it twice.
+    _source = reader.context().source;
+    const std::string encoded = _source->ReadFile(_file);
     try {
-        std::tie(_width, _height) = Bitmap::SizeOfPng(_encoded);
+        std::tie(_width, _height) = Bitmap::SizeOfPng(encoded);
     } catch (const Error& error) {
         reader.Fail(fmt::format("{}: {}", _file, error.what()));
     }
 }
 
 const Bitmap& Texture::bitmap() {
-    if (!_encoded.empty()) {
+    if (_source) {
         try {
-            setBitmap(Bitmap::FromPng(_encoded));
+            setBitmap(Bitmap::FromPng(_source->ReadFile(_file)));
         } catch (const Error& error) {
             Log::Error("[Texture] {}: {}", _file, error.what());
             setBitmap(Bitmap(_width, _height));
@@ -90,7 +92,7 @@ void Texture::setBitmap(Bitmap bitmap) {
 void Texture::Allocate(int width, int height) {
     _width = width;
     _height = height;
-    _encoded = std::string();
+    _source = nullptr;
     _bitmap = {};
     _alphas = {};
     _changedRowsBegin = _changedRowsEnd = 0;
@@ -129,7 +131,7 @@ void Texture::Bind() {
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
     if (isNew) {
         SetSampling();
-        if (!_encoded.empty()) {
+        if (_source) {
             UploadPng();
         } else {
             Store(_alphas.empty() ? sizeof(Pixel) : 1);
@@ -174,9 +176,11 @@ void Texture::Store(int channels) const {
 }
 
 void Texture::UploadPng() {
+    std::string encoded;
     std::optional<PngReader> reader;
     try {
-        reader.emplace(_encoded, PngReader::Texels::GreyKept);
+        encoded = _source->ReadFile(_file);
+        reader.emplace(encoded, PngReader::Texels::GreyKept);
     } catch (const Error& error) {
         Log::Error("[Texture] {}: {}", _file, error.what());
         Store(sizeof(Pixel));

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/data/Asset.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/GpuObject.h"
 #include "engine/graphics/Mipmaps.h"
 
 namespace Engine {
+
+class AssetSource;
 
 /// A picture that shaders read: an asset, or made at run time from a bitmap. (0, 0) is its lower left corner.
 class Texture : public Asset {
@@ -64,13 +67,13 @@ private:
     TexelRows Rows(int first, int count) const;
     void UploadPng();
 
-    std::string _file;  ///< A PNG file of the same bundle.
+    std::string _file;            ///< A PNG file of the same bundle.
+    Handle<AssetSource> _source;  ///< Where `_file` is, while its picture is not in memory.
     Filter _filter = Filter::Linear;
     bool _repeat = false;
 
     int _width = 0;
     int _height = 0;
-    std::string _encoded;
     Bitmap _bitmap;
     std::vector<std::uint8_t> _alphas;
     GpuObject _gpu{GpuObject::Kind::Texture};
