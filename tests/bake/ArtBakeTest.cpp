@@ -93,6 +93,18 @@ TEST_F(ArtBakeTest, SpritesThatDoNotFitOnePageGoOnAnother) {
     EXPECT_NE(Assets::Get<Sprite>("A").texture(), Assets::Get<Sprite>("B").texture());
 }
 
+TEST_F(ArtBakeTest, ColouredSpritesShareNoPageWithGreyOnes) {
+    const std::string square = Svg(R"(viewBox="0 0 10 10")", R"(<path d="M0 0H10V10H0Z" fill="{}"/>)");
+    Write("common/Grey.svg", fmt::format(fmt::runtime(square), "#404040"));
+    Write("common/White.svg", fmt::format(fmt::runtime(square), "#fff"));
+    Write("common/Red.svg", fmt::format(fmt::runtime(square), "#c02020"));
+    ASSERT_THAT(Bake(), IsEmpty());
+    Texture* grey = Assets::Get<Sprite>("Grey").texture();
+    EXPECT_EQ(Assets::Get<Sprite>("White").texture(), grey);
+    EXPECT_NE(Assets::Get<Sprite>("Red").texture(), grey);
+    EXPECT_TRUE(grey->bitmap().IsGrey()) << "so that it is held with two channels";
+}
+
 TEST_F(ArtBakeTest, MistakesNameTheirFile) {
     const std::array<std::array<std::string, 3>, 8> cases{{
         {"common/Text.svg", "hello", "<svg>"},

@@ -305,6 +305,23 @@ TEST_F(DrawingTest, GreyArtKeepsItsShadeAndItsAlphaAtEverySize) {
     EXPECT_TRUE(Shows({2, 0}, shown)) << "a smaller level";
 }
 
+TEST_F(DrawingTest, AnAlphaOnlyTextureIsBlackWithItsAlphaAndShowsWhatIsWrittenLater) {
+    Texture texture(Texture::AlphaOnly{4, 2});
+    texture.WriteAlphas({0, 0}, {2, 2}, std::vector<std::uint8_t>(4, 255));
+    camera().setBackgroundColor(kBlue);
+    SceneObject& object = Spawn(R"({"scale": [4, 2], "components": {"MeshRenderer": {"_mesh": "Quad"}}})");
+    object.RequireComponent<Renderer>().properties().SetTexture(kPropertyMainTexture, &texture);
+    Shoot();
+    EXPECT_TRUE(Shows({-1, 0}, kNothing));
+    EXPECT_TRUE(Shows({1, 0}, kBlue));
+
+    texture.WriteAlphas({2, 1}, {2, 1}, std::vector<std::uint8_t>{128, 128});
+    Shoot();
+    EXPECT_TRUE(Shows({1, 0.5f}, Color(0, 0, 0.498f, 1)));
+    EXPECT_TRUE(Shows({1, -0.5f}, kBlue));
+    EXPECT_THROW(texture.WriteAlphas({3, 0}, {2, 1}, std::vector<std::uint8_t>(2)), Error);
+}
+
 TEST_F(DrawingTest, EveryShaderOfTheContentCompiles) {
     driver().SetDrawing(true);
     int count = 0;

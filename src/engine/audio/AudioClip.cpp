@@ -10,8 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr int kMostFrames = 600 * kMixRate;
-/// Longer sounds, the music and the beds of ambience, are decoded as they play.
-constexpr int kLeastStreamedFrames = 16 * SampleStream::kBlockFrames;
+/// Longer sounds, the music, the beds of ambience and the longest effects, are decoded as they play. Each voice of one
+/// holds `kBlocks` of it, so a sound half as long again as those saves a third while it plays and all of it while not.
+constexpr int kLeastStreamedFrames = 6 * SampleStream::kBlockFrames;
 
 bool IsStreamed(int frames) {
     return frames >= kLeastStreamedFrames;

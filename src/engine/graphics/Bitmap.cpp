@@ -53,8 +53,7 @@ std::string Bitmap::ToPng() const {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
     // Grey art is kept as grey and alpha: half the bytes to decode, and to hold as a texture.
-    const bool grey =
-        std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; });
+    const bool grey = IsGrey();
     std::vector<std::uint8_t> greyTexels;
     if (grey) {
         greyTexels.reserve(2 * _pixels.size());
@@ -69,6 +68,10 @@ std::string Bitmap::ToPng() const {
         throw Error("a picture could not be encoded");
     }
     return bytes;
+}
+
+bool Bitmap::IsGrey() const {
+    return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; });
 }
 
 void Bitmap::Paste(int x, int y, const Bitmap& part) {

@@ -38,6 +38,8 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     bool IsEmpty() const { return _pixels.empty(); }
+    /// Whether each pixel has as much red as green and blue, which lets a file and a texture keep only two channels.
+    bool IsGrey() const;
 
     /// Throws outside the picture.
     Pixel& At(int x, int y) { return _pixels[IndexOf(x, y)]; }

@@ -29,7 +29,7 @@ static_assert(kBandRows % (1 << (kMipmapLevels - 1)) == 0);
 /// Sends rows of the largest level of the bound texture, and the rows of the smaller levels that they make. The
 /// driver's own mipmaps take several times as long as decoding the picture without a GPU.
 void UploadRows(const TexelRows& rows, int levels) {
-    const GLenum format = rows.channels == PngReader::kGreyChannels ? GL_RG : GL_RGBA;
+    const GLenum format = rows.channels == 1 ? GL_RED : rows.channels == PngReader::kGreyChannels ? GL_RG : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::array<std::vector<std::uint8_t>, 2> smaller;
     TexelRows level = rows;
@@ -41,11 +41,10 @@ void UploadRows(const TexelRows& rows, int levels) {
     }
 }
 
-TexelRows RowsOf(const Bitmap& bitmap, int first, int count) {
-    const std::size_t width = static_cast<std::size_t>(bitmap.width()) * sizeof(Pixel);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(bitmap.data());
-    return {{bitmap.width(), bitmap.height()},
-            sizeof(Pixel),
+TexelRows RowsOf(Int2 size, int channels, const std::uint8_t* bytes, int first, int count) {
+    const std::size_t width = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(channels);
+    return {size,
+            channels,
             first,
             {bytes + width * static_cast<std::size_t>(first), width * static_cast<std::size_t>(count)}};
 }
@@ -56,20 +55,27 @@ Texture::Texture(Bitmap bitmap, Filter filter) : _filter(filter) {
     setBitmap(std::move(bitmap));
 }
 
+Texture::Texture(AlphaOnly size) {
+    Allocate(size.width, size.height);
+    _alphas.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
+}
+
 void Texture::OnLoaded(const Reader& reader) {
     if (!reader.context().source) reader.Fail("a texture can only come from a bundle");
-    _encoded = reader.context().source->ReadFile(_file);
+    // The bundle keeps the file, so a copy here would hold it twice.
+    _source = reader.context().source;
+    const std::string encoded = _source->ReadFile(_file);
     try {
-        std::tie(_width, _height) = Bitmap::SizeOfPng(_encoded);
+        std::tie(_width, _height) = Bitmap::SizeOfPng(encoded);
     } catch (const Error& error) {
         reader.Fail(fmt::format("{}: {}", _file, error.what()));
     }
 }
 
 const Bitmap& Texture::bitmap() {
-    if (!_encoded.empty()) {
+    if (_source) {
         try {
-            setBitmap(Bitmap::FromPng(_encoded));
+            setBitmap(Bitmap::FromPng(_source->ReadFile(_file)));
         } catch (const Error& error) {
             Log::Error("[Texture] {}: {}", _file, error.what());
             setBitmap(Bitmap(_width, _height));
@@ -86,8 +92,9 @@ void Texture::setBitmap(Bitmap bitmap) {
 void Texture::Allocate(int width, int height) {
     _width = width;
     _height = height;
-    _encoded = std::string();
+    _source = nullptr;
     _bitmap = {};
+    _alphas = {};
     _changedRowsBegin = _changedRowsEnd = 0;
     _gpu.Release();
 }
@@ -95,8 +102,28 @@ void Texture::Allocate(int width, int height) {
 void Texture::Write(int x, int y, const Bitmap& part) {
     bitmap();
     _bitmap.Paste(x, y, part);
-    _changedRowsBegin = _changedRowsBegin == _changedRowsEnd ? y : std::min(_changedRowsBegin, y);
-    _changedRowsEnd = std::max(_changedRowsEnd, y + part.height());
+    MarkChanged(y, y + part.height());
+}
+
+void Texture::WriteAlphas(Int2 corner, Int2 size, std::span<const std::uint8_t> alphas) {
+    const auto count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    if (_alphas.empty() || glm::any(glm::lessThan(corner, Int2(0))) || glm::any(glm::lessThan(size, Int2(0))) ||
+        size.x > _width - corner.x || size.y > _height - corner.y || alphas.size() != count) {
+        throw Error("alphas do not fit where they are written");
+    }
+    for (int row = 0; row < size.y; ++row) {
+        const auto from = static_cast<std::size_t>(row) * static_cast<std::size_t>(size.x);
+        const auto to = static_cast<std::size_t>(corner.y + row) * static_cast<std::size_t>(_width) +
+                        static_cast<std::size_t>(corner.x);
+        std::copy_n(alphas.begin() + static_cast<std::ptrdiff_t>(from), size.x,
+                    _alphas.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    MarkChanged(corner.y, corner.y + size.y);
+}
+
+void Texture::MarkChanged(int firstRow, int endRow) {
+    _changedRowsBegin = _changedRowsBegin == _changedRowsEnd ? firstRow : std::min(_changedRowsBegin, firstRow);
+    _changedRowsEnd = std::max(_changedRowsEnd, endRow);
 }
 
 void Texture::Bind() {
@@ -104,18 +131,18 @@ void Texture::Bind() {
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
     if (isNew) {
         SetSampling();
-        if (!_encoded.empty()) {
+        if (_source) {
             UploadPng();
         } else {
-            Store(sizeof(Pixel));
-            if (!_bitmap.IsEmpty()) UploadRows(RowsOf(_bitmap, 0, _height), levels());
+            Store(_alphas.empty() ? sizeof(Pixel) : 1);
+            if (!_bitmap.IsEmpty() || !_alphas.empty()) UploadRows(Rows(0, _height), levels());
         }
     } else if (_changedRowsBegin < _changedRowsEnd) {
         // Whole rows of the smallest level, so that the smaller levels are made as when the picture was sent whole.
         const int step = 1 << (levels() - 1);
         const int first = _changedRowsBegin / step * step;
         const int end = std::min(_height, (_changedRowsEnd + step - 1) / step * step);
-        UploadRows(RowsOf(_bitmap, first, end - first), levels());
+        UploadRows(Rows(first, end - first), levels());
     }
     _changedRowsBegin = _changedRowsEnd = 0;
 }
@@ -126,21 +153,34 @@ int Texture::levels() const {
     return _filter == Filter::Mipmaps ? std::min(kMipmapLevels, possible) : 1;
 }
 
+TexelRows Texture::Rows(int first, int count) const {
+    if (!_alphas.empty()) return RowsOf({_width, _height}, 1, _alphas.data(), first, count);
+    return RowsOf({_width, _height}, sizeof(Pixel), &_bitmap.data()->r, first, count);
+}
+
 void Texture::Store(int channels) const {
     // All levels at once: a texture that gains them later is made anew and copied.
     const Int2 size = glm::max(Int2(_width, _height), 1);
-    glTexStorage2D(GL_TEXTURE_2D, levels(), channels == PngReader::kGreyChannels ? GL_RG8 : GL_RGBA8, size.x, size.y);
-    if (channels != PngReader::kGreyChannels) return;
-    // Grey art in half the memory, and read as before.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_GREEN);
+    const GLenum format = channels == 1 ? GL_R8 : channels == PngReader::kGreyChannels ? GL_RG8 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, levels(), format, size.x, size.y);
+    // Grey art in half the memory, and alpha alone in a quarter, both read as before.
+    if (channels == PngReader::kGreyChannels) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_GREEN);
+    } else if (channels == 1) {
+        for (const GLenum colour : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, colour, GL_ZERO);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
 }
 
 void Texture::UploadPng() {
+    std::string encoded;
     std::optional<PngReader> reader;
     try {
-        reader.emplace(_encoded, PngReader::Texels::GreyKept);
+        encoded = _source->ReadFile(_file);
+        reader.emplace(encoded, PngReader::Texels::GreyKept);
     } catch (const Error& error) {
         Log::Error("[Texture] {}: {}", _file, error.what());
         Store(sizeof(Pixel));

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/data/Asset.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/GpuObject.h"
+#include "engine/graphics/Mipmaps.h"
 
 namespace Engine {
+
+class AssetSource;
 
 /// A picture that shaders read: an asset, or made at run time from a bitmap. (0, 0) is its lower left corner.
 class Texture : public Asset {
@@ -18,8 +25,16 @@ public:
     };
     BOOST_DESCRIBE_NESTED_ENUM(Filter, Nearest, Linear, Mipmaps)
 
+    /// The size of a texture made at run time that has only an alpha channel, and reads as black.
+    struct AlphaOnly {
+        int width = 0;
+        int height = 0;
+    };
+
     Texture() = default;
     explicit Texture(Bitmap bitmap, Filter filter = Filter::Linear);
+    /// Transparent, and held with a quarter of the memory of a bitmap. Its `bitmap` is empty.
+    explicit Texture(AlphaOnly size);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -29,6 +44,8 @@ public:
     void setBitmap(Bitmap bitmap);
     /// Overwrites the part whose lower left corner is (x, y). Throws when `part` does not fit.
     void Write(int x, int y, const Bitmap& part);
+    /// The same for a texture that is `AlphaOnly`, with `size.x` alphas a row, the lowest row first.
+    void WriteAlphas(Int2 corner, Int2 size, std::span<const std::uint8_t> alphas);
 
     /// Binds it to the active texture unit, sending what changed. Needs a context.
     void Bind();
@@ -43,18 +60,22 @@ protected:
 private:
     int levels() const;
     void SetSampling() const;
-    /// Makes room for every level, with 4 channels, or 2 for grey and alpha.
+    /// Makes room for every level, with 4 channels, 2 for grey and alpha, or 1 for alpha alone.
     void Store(int channels) const;
+    void MarkChanged(int firstRow, int endRow);
+    /// Rows of the picture in memory, as they are sent.
+    TexelRows Rows(int first, int count) const;
     void UploadPng();
 
-    std::string _file;  ///< A PNG file of the same bundle.
+    std::string _file;            ///< A PNG file of the same bundle.
+    Handle<AssetSource> _source;  ///< Where `_file` is, while its picture is not in memory.
     Filter _filter = Filter::Linear;
     bool _repeat = false;
 
     int _width = 0;
     int _height = 0;
-    std::string _encoded;
     Bitmap _bitmap;
+    std::vector<std::uint8_t> _alphas;
     GpuObject _gpu{GpuObject::Kind::Texture};
     int _changedRowsBegin = 0;
     int _changedRowsEnd = 0;

@@ -106,13 +106,18 @@ void BakeArt(Baker& baker) {
         }
     });
 
-    std::map<std::string, std::vector<const Art*>> bundles;
+    // A page is held with two channels only while all of it is grey, so coloured sprites have pages of their own.
+    std::map<std::pair<std::string, bool>, std::vector<const Art*>> groups;
     for (const auto& [path, art] : sprites) {
-        if (art.file) bundles[art.file->bundle].push_back(&art);
+        if (art.file) groups[{art.file->bundle, !art.padded.IsGrey()}].push_back(&art);
     }
-    for (auto& [bundle, waiting] : bundles) {
-        for (int page = 1; !waiting.empty(); ++page)
-            waiting = AddAtlas(baker, fmt::format("{}-{}", bundle, page), waiting);
+    for (auto& [group, waiting] : groups) {
+        const auto& [bundle, coloured] = group;
+        for (int page = 1; !waiting.empty(); ++page) {
+            const std::string name =
+                coloured ? fmt::format("{}-colour-{}", bundle, page) : fmt::format("{}-{}", bundle, page);
+            waiting = AddAtlas(baker, name, waiting);
+        }
     }
 }
 

@@ -22,15 +22,16 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace& face, uint32_t glyphIndex) {
 
 GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphImage& image) {
     if (image.pixels.empty() || image.width > kPageSize || image.height > kPageSize) return {};
-    Bitmap bitmap(image.width, image.height);
-    auto distance = image.pixels.begin();
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width; ++x) bitmap.At(x, y).a = *distance++;
+    // The image starts at its top row.
+    std::vector<std::uint8_t> distances(image.pixels.size());
+    const auto width = static_cast<std::ptrdiff_t>(image.width);
+    for (std::ptrdiff_t row = 0; row < image.height; ++row) {
+        std::copy_n(image.pixels.begin() + row * width, width, distances.end() - (row + 1) * width);
     }
 
     const Int2 size(image.width, image.height);
     const Int2 corner = Allocate(size);
-    _pages.back()->Write(corner.x, corner.y, bitmap);
+    _pages.back()->WriteAlphas(corner, size, distances);
 
     const auto scaled = [&](Int2 origin, float unit) {
         return Rect::FromMinMax(Vec2(origin) / unit, Vec2(origin + size) / unit);
@@ -45,7 +46,7 @@ Int2 GlyphAtlas::Allocate(Int2 size) {
         _shelfHeight = 0;
     }
     if (_pages.empty() || _cursor.y + size.y > kPageSize) {
-        _pages.push_back(std::make_unique<Texture>(Bitmap(kPageSize, kPageSize)));
+        _pages.push_back(std::make_unique<Texture>(Texture::AlphaOnly{kPageSize, kPageSize}));
         _cursor = {0, 0};
         _shelfHeight = 0;
     }
