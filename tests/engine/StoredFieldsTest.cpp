@@ -34,7 +34,8 @@ struct Wired final : Component {
     std::vector<Link> links;
     Handle<Tuning> tuning;
     Row row;
-    BOOST_DESCRIBE_CLASS(Wired, (Component), (peer, links, tuning, row), (), ())
+    std::vector<Vec2> outline;
+    BOOST_DESCRIBE_CLASS(Wired, (Component), (peer, links, tuning, row, outline), (), ())
 };
 ENGINE_REGISTER(Wired, "TestWired");
 
@@ -69,7 +70,11 @@ TEST_F(StoredFieldsTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"({"children": {"A": {"postion": [0, 0]}}})", "children.A.postion: unknown key"},
         {wired(R"({"pear": "."})"), "TestWired: unknown field \"pear\"; expected one of: _enabled, peer"},
         {wired(R"({"row": {"stamps": [1, 2.5]}})"), "row.stamps[1]: expected a whole number, found 2.5"},
+        {wired(R"({"row": {"stamps": [18446744073709551615]}})"), "row.stamps[0]: expected a whole number"},
         {wired(R"({"row": {"amount": 1e99}})"), "row.amount: expected a smaller number"},
+        {wired(R"({"outline": [[0, 1], [2, "x"]]})"), "outline[1][1]: expected a number, found \"x\""},
+        {wired(R"({"outline": [[0, 1], [2]]})"), "outline[1]: expected 2 numbers"},
+        {wired(R"({"outline": [[0, 1e99]]})"), "outline[0][1]: expected a smaller number"},
         {wired(R"({"row": {"ease": 99}})"), "row.ease: unknown value"},
         {wired(R"({"peer": "Eye"})"), "peer: there is no object at \"Eye\""},
         {wired(R"({"tuning": "Hard"})"), "there is no TestTuning named \"Hard\""},
