@@ -66,6 +66,9 @@ TEST_F(StoredFieldsTest, AMistakeIsReportedWithItsFileAndPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"layer\": }", "line 2"},
         {std::string(5000, '['), "nested too deeply"},
+        {"{\"name\": \"\xC3(\"}", "line 1, column 11: a text that is not UTF-8"},
+        {"{\"layer\": [1e999]}", "line 1, column 12: the number 1e999 is too large"},
+        {"{/* open", "never closed"},
         {R"({"components": {"Nothing": {}}})", "components.Nothing: unknown component type"},
         {R"({"children": {"A": {"postion": [0, 0]}}})", "children.A.postion: unknown key"},
         {wired(R"({"pear": "."})"), "TestWired: unknown field \"pear\"; expected one of: _enabled, peer"},
