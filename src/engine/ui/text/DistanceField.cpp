@@ -82,18 +82,21 @@ std::vector<std::uint8_t> DistanceField(std::span<const std::uint8_t> coverage, 
         return x < 0 || y < 0 || x >= outWidth || y >= outHeight || fraction[index(x, y)] == 0.0;
     };
     // The outline passes through a partly covered pixel, or between a covered one and an empty one.
-    const auto isOnOutline = [&](int x, int y) {
-        const double covered = fraction[index(x, y)];
-        if (covered == 0.0) return false;
-        return covered < 1.0 || isEmpty(x - 1, y) || isEmpty(x + 1, y) || isEmpty(x, y - 1) || isEmpty(x, y + 1);
-    };
+    std::vector<bool> onOutline(fraction.size());
+    for (int y = 0; y < outHeight; ++y) {
+        for (int x = 0; x < outWidth; ++x) {
+            const double covered = fraction[index(x, y)];
+            onOutline[index(x, y)] = covered > 0.0 && (covered < 1.0 || isEmpty(x - 1, y) || isEmpty(x + 1, y) ||
+                                                       isEmpty(x, y - 1) || isEmpty(x, y + 1));
+        }
+    }
 
     // Where the outline passes each pixel on it, from the way that the coverage grows.
     std::vector<glm::dvec2> edges(fraction.size());
     const auto covered = [&](int x, int y) { return isEmpty(x, y) ? 0.0 : fraction[index(x, y)]; };
     for (int y = 0; y < outHeight; ++y) {
         for (int x = 0; x < outWidth; ++x) {
-            if (!isOnOutline(x, y)) continue;
+            if (!onOutline[index(x, y)]) continue;
             const auto side = [&](int dx, int dy) {
                 return covered(x + dx - dy, y + dy - dx) + 2.0 * covered(x + dx, y + dy) +
                        covered(x + dx + dy, y + dy + dx);
@@ -110,7 +113,7 @@ std::vector<std::uint8_t> DistanceField(std::span<const std::uint8_t> coverage, 
     LineTransform line;
     for (int y = 0; y < outHeight; ++y) {
         const std::size_t row = index(0, y);
-        for (int x = 0; x < outWidth; ++x) squared[row + x] = isOnOutline(x, y) ? 0.0 : kFar;
+        for (int x = 0; x < outWidth; ++x) squared[row + x] = onOutline[row + x] ? 0.0 : kFar;
         line.Run(std::span(squared).subspan(row, outWidth), std::span(nearestColumn).subspan(row, outWidth));
     }
     std::vector<double> column(outHeight);
@@ -123,20 +126,23 @@ std::vector<std::uint8_t> DistanceField(std::span<const std::uint8_t> coverage, 
         for (int y = 0; y < outHeight; ++y) {
             const bool inside = fraction[index(x, y)] >= 0.5;
             double depth = inside ? spread : -spread;
-            if (column[y] < kFar) {
+            // Beyond the spread the field stays at its end, and a pixel's outline lies within one of its centre.
+            if (column[y] < (spread + 1.0) * (spread + 1.0)) {
                 // The pixel nearest by its centre, or one beside it, whose outline may pass nearer.
                 const int nearestY = nearestRow[y];
                 const int nearestX = nearestColumn[index(x, nearestY)];
-                double distance = kFar;
-                for (int dy = -kNeighbourhood; dy <= kNeighbourhood; ++dy) {
-                    for (int dx = -kNeighbourhood; dx <= kNeighbourhood; ++dx) {
-                        const int seedX = nearestX + dx;
-                        const int seedY = nearestY + dy;
-                        if (isEmpty(seedX, seedY) || !isOnOutline(seedX, seedY)) continue;
-                        distance = std::min(distance, glm::distance(edges[index(seedX, seedY)], glm::dvec2(x, y)));
+                const glm::dvec2 centre(x, y);
+                double nearest = kFar;
+                for (int seedY = std::max(nearestY - kNeighbourhood, 0);
+                     seedY <= std::min(nearestY + kNeighbourhood, outHeight - 1); ++seedY) {
+                    for (int seedX = std::max(nearestX - kNeighbourhood, 0);
+                         seedX <= std::min(nearestX + kNeighbourhood, outWidth - 1); ++seedX) {
+                        if (!onOutline[index(seedX, seedY)]) continue;
+                        const glm::dvec2 offset = edges[index(seedX, seedY)] - centre;
+                        nearest = std::min(nearest, glm::dot(offset, offset));
                     }
                 }
-                depth = inside ? distance : -distance;
+                depth = inside ? std::sqrt(nearest) : -std::sqrt(nearest);
             }
             field[index(x, y)] = static_cast<std::uint8_t>(std::clamp(std::round(128.0 + depth * scale), 0.0, kOpaque));
         }
