@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Ease.h"
 #include "engine/data/Register.h"
 #include "support/EngineFixture.h"
@@ -59,6 +61,20 @@ TEST_F(StoredFieldsTest, AClonesReferencesPointIntoTheCloneAndAtSharedAssets) {
     EXPECT_EQ(*static_cast<float*>(Types::Of(wired).FindField(*wired.peer, "row.amount").address), 4.0f);
     EXPECT_EQ(wired.tuning->next.get(), assets.Find<Tuning>("Soft"));
     EXPECT_EQ(wired.tuning->tint, Color(1, 0, 0, 128 / 255.0f));
+}
+
+TEST_F(StoredFieldsTest, ADocumentReadsAsTheStandardSpellsIt) {
+    const std::pair<std::string, Json> cases[] = {
+        {R"("a\u00e9\ud83d\ude00\n\/")", "a\u00e9\U0001F600\n/"},
+        {"\xEF\xBB\xBF// a comment\n[0, -2, 18446744073709551615, 18446744073709551616, 1.5e3, /* and */ -0.25E-1]",
+         Json::array({0u, -2, 18446744073709551615u, 18446744073709551616.0, 1500.0, -0.025})},
+        {R"({"b": {}, "a": 1, "b": [true, null]})", Json::parse(R"({"b": [true, null], "a": 1})")},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Json read = *ParseJson(text, "case");
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(read.dump(), expected.dump()) << "the same kinds of number, and keys in the same order";
+    }
 }
 
 TEST_F(StoredFieldsTest, AMistakeIsReportedWithItsFileAndPlace) {
