@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Ease.h"
 #include "engine/data/Register.h"
 #include "support/EngineFixture.h"
@@ -34,7 +36,8 @@ struct Wired final : Component {
     std::vector<Link> links;
     Handle<Tuning> tuning;
     Row row;
-    BOOST_DESCRIBE_CLASS(Wired, (Component), (peer, links, tuning, row), (), ())
+    std::vector<Vec2> outline;
+    BOOST_DESCRIBE_CLASS(Wired, (Component), (peer, links, tuning, row, outline), (), ())
 };
 ENGINE_REGISTER(Wired, "TestWired");
 
@@ -60,16 +63,37 @@ TEST_F(StoredFieldsTest, AClonesReferencesPointIntoTheCloneAndAtSharedAssets) {
     EXPECT_EQ(wired.tuning->tint, Color(1, 0, 0, 128 / 255.0f));
 }
 
+TEST_F(StoredFieldsTest, ADocumentReadsAsTheStandardSpellsIt) {
+    const std::pair<std::string, Json> cases[] = {
+        {R"("a\u00e9\ud83d\ude00\n\/")", "a\u00e9\U0001F600\n/"},
+        {"\xEF\xBB\xBF// a comment\n[0, -2, 18446744073709551615, 18446744073709551616, 1.5e3, /* and */ -0.25E-1]",
+         Json::array({0u, -2, 18446744073709551615u, 18446744073709551616.0, 1500.0, -0.025})},
+        {R"({"b": {}, "a": 1, "b": [true, null]})", Json::parse(R"({"b": [true, null], "a": 1})")},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Json read = *ParseJson(text, "case");
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(read.dump(), expected.dump()) << "the same kinds of number, and keys in the same order";
+    }
+}
+
 TEST_F(StoredFieldsTest, AMistakeIsReportedWithItsFileAndPlace) {
     const auto wired = [](std::string fields) { return R"({"components": {"TestWired": )" + fields + "}}"; };
     const std::pair<std::string, std::string> cases[] = {
         {"{\n\"layer\": }", "line 2"},
         {std::string(5000, '['), "nested too deeply"},
+        {"{\"name\": \"\xC3(\"}", "line 1, column 11: a text that is not UTF-8"},
+        {"{\"layer\": [1e999]}", "line 1, column 12: the number 1e999 is too large"},
+        {"{/* open", "never closed"},
         {R"({"components": {"Nothing": {}}})", "components.Nothing: unknown component type"},
         {R"({"children": {"A": {"postion": [0, 0]}}})", "children.A.postion: unknown key"},
         {wired(R"({"pear": "."})"), "TestWired: unknown field \"pear\"; expected one of: _enabled, peer"},
         {wired(R"({"row": {"stamps": [1, 2.5]}})"), "row.stamps[1]: expected a whole number, found 2.5"},
+        {wired(R"({"row": {"stamps": [18446744073709551615]}})"), "row.stamps[0]: expected a whole number"},
         {wired(R"({"row": {"amount": 1e99}})"), "row.amount: expected a smaller number"},
+        {wired(R"({"outline": [[0, 1], [2, "x"]]})"), "outline[1][1]: expected a number, found \"x\""},
+        {wired(R"({"outline": [[0, 1], [2]]})"), "outline[1]: expected 2 numbers"},
+        {wired(R"({"outline": [[0, 1e99]]})"), "outline[0][1]: expected a smaller number"},
         {wired(R"({"row": {"ease": 99}})"), "row.ease: unknown value"},
         {wired(R"({"peer": "Eye"})"), "peer: there is no object at \"Eye\""},
         {wired(R"({"tuning": "Hard"})"), "there is no TestTuning named \"Hard\""},

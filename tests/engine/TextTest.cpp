@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "engine/ui/text/DistanceField.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Unicode.h"
 #include "support/CanvasStage.h"
@@ -28,6 +29,50 @@ TEST(UnicodeTest, UpperCasesBeyondAsciiAndSurvivesBrokenBytes) {
     EXPECT_EQ(Unicode::ToUpper("straße, cœur, añejo, ещё, 日本÷"), "STRASSE, CŒUR, AÑEJO, ЕЩЁ, 日本÷");
     for (const char* broken : {"\xE6\x97", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF7\xBF\xBF\xBF"}) {
         EXPECT_EQ(Unicode::ToUpper(std::string(broken) + "a"), "\uFFFDA");
+    }
+}
+
+TEST(DistanceFieldTest, FollowsTheOutlineWithinPartlyCoveredPixels) {
+    constexpr int kSide = 40;
+    constexpr int kSpread = GlyphImage::kSpread;
+    constexpr int kSamples = 16;
+    // Each shape by the signed distance of a point from its outline, positive inside: a disc and a slanted edge.
+    const std::pair<const char*, std::function<float(Vec2)>> shapes[] = {
+        {"disc", [](Vec2 at) { return 12.0f - glm::distance(at, Vec2(20.3f, 19.6f)); }},
+        {"edge", [](Vec2 at) { return glm::dot(at - Vec2(20.0f), glm::normalize(Vec2(1.0f, 0.35f))); }},
+    };
+    for (const auto& [name, depth] : shapes) {
+        std::vector<std::uint8_t> coverage(kSide * kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                int inside = 0;
+                for (int sample = 0; sample < kSamples * kSamples; ++sample) {
+                    const Vec2 at(x + (sample % kSamples + 0.5f) / kSamples, y + (sample / kSamples + 0.5f) / kSamples);
+                    inside += depth(at) > 0.0f;
+                }
+                coverage[y * kSide + x] = static_cast<std::uint8_t>(255 * inside / (kSamples * kSamples));
+            }
+        }
+        const std::vector<std::uint8_t> field = DistanceField(coverage, kSide, kSide, kSpread);
+        const int side = kSide + 2 * kSpread;
+        ASSERT_EQ(field.size(), std::size_t(side * side));
+        // Away from the sides of the picture, which cut the edge off, and within the spread.
+        float worst = 0.0f;
+        float sum = 0.0f;
+        int count = 0;
+        for (int y = 2 * kSpread; y < kSide; ++y) {
+            for (int x = 2 * kSpread; x < kSide; ++x) {
+                const float expected = depth(Vec2(x - kSpread + 0.5f, y - kSpread + 0.5f));
+                if (std::abs(expected) >= kSpread - 1) continue;
+                const float error = std::abs((field[y * side + x] - 128.0f) * kSpread / 128.0f - expected);
+                worst = std::max(worst, error);
+                sum += error;
+                ++count;
+            }
+        }
+        EXPECT_LT(worst, 0.35f) << name << ": pixels from the outline";
+        EXPECT_LT(sum / float(count), 0.1f) << name;
+        EXPECT_EQ(field.front(), 0) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/data/Codec.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
@@ -32,7 +33,23 @@ void ReadVector(std::span<float> components, const Reader& reader) {
     if (count != components.size() && !(count == 2 && components.size() == 3)) {
         reader.Fail(fmt::format("expected {} numbers", components.size()));
     }
-    for (std::size_t i = 0; i < count; ++i) components[i] = reader[i].AsFloat();
+    for (std::size_t i = 0; i < count; ++i) components[i] = reader.FloatAt(i);
+}
+
+void ReadVectorItem(std::span<float> components, const Reader& list, std::size_t index) {
+    const Json* item = list.IsArray() && index < list.json().size() ? &list.json()[index] : nullptr;
+    const std::size_t count = item && item->is_array() ? item->size() : 0;
+    std::array<float, 4> read{};
+    std::size_t fitting = 0;
+    if (count == components.size() || (count == 2 && components.size() == 3)) {
+        for (const Json& number : *item) {
+            const std::optional<float> value = FloatOf(number);
+            if (!value) break;
+            read.at(fitting++) = *value;
+        }
+    }
+    if (count == 0 || fitting != count) return ReadVector(components, list[index]);
+    std::copy_n(read.begin(), count, components.begin());
 }
 
 int EnumTable::Read(const Reader& reader) const {

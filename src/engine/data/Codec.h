@@ -109,11 +109,18 @@ struct Codec<bool> {
     static void Write(bool value, Writer& writer) { writer.Bool(value); }
 };
 
+// A codec may also have `ReadItem(T&, const Reader& list, std::size_t index)`, which reads `list[index]` but makes
+// its place only for a complaint. Lists use it.
+
 template <std::integral T>
 struct Codec<T> {
+    static constexpr auto kMax = std::min<std::uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
+
     static void Read(T& value, const Reader& reader) {
-        constexpr auto kMax = std::min<std::uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
         value = static_cast<T>(reader.AsInteger(std::numeric_limits<T>::min(), kMax));
+    }
+    static void ReadItem(T& value, const Reader& list, std::size_t index) {
+        value = static_cast<T>(list.IntegerAt(index, std::numeric_limits<T>::min(), kMax));
     }
     static void Write(T value, Writer& writer) { writer.Integer(static_cast<std::int64_t>(value)); }
 };
@@ -122,6 +129,7 @@ template <std::floating_point T>
 struct Codec<T> {
     static void Read(float& value, const Reader& reader) { value = reader.AsFloat(); }
     static void Read(double& value, const Reader& reader) { value = reader.AsDouble(); }
+    static void ReadItem(float& value, const Reader& list, std::size_t index) { value = list.FloatAt(index); }
     static void Write(T value, Writer& writer) { writer.Number(value); }
 };
 
@@ -133,19 +141,29 @@ struct Codec<std::string> {
 
 /// An array of numbers. A `Vec3` may leave out z, which then keeps its value; a `Vec4` may be a "#rrggbb[aa]" colour.
 void ReadVector(std::span<float> components, const Reader& reader);
+/// `ReadVector` of `list[index]`, whose place is made only for a complaint.
+void ReadVectorItem(std::span<float> components, const Reader& list, std::size_t index);
 
 template <glm::length_t N>
 struct Codec<glm::vec<N, float>> {
     static void Read(glm::vec<N, float>& value, const Reader& reader) {
-        std::array<float, N> components{};
-        for (int i = 0; i < N; ++i) components[i] = value[i];
-        ReadVector(components, reader);
-        for (int i = 0; i < N; ++i) value[i] = components[i];
+        ReadInto(value, [&](std::span<float> components) { ReadVector(components, reader); });
+    }
+    static void ReadItem(glm::vec<N, float>& value, const Reader& list, std::size_t index) {
+        ReadInto(value, [&](std::span<float> components) { ReadVectorItem(components, list, index); });
     }
     static void Write(const glm::vec<N, float>& value, Writer& writer) {
         writer.BeginArray();
         for (int i = 0; i < N; ++i) writer.Number(value[i]);
         writer.EndArray();
+    }
+
+private:
+    static void ReadInto(glm::vec<N, float>& value, const auto& read) {
+        std::array<float, N> components{};
+        for (int i = 0; i < N; ++i) components[i] = value[i];
+        read(components);
+        for (int i = 0; i < N; ++i) value[i] = components[i];
     }
 };
 
@@ -208,7 +226,13 @@ struct Codec<std::vector<T>> {
         // Sized first: a reference inside an item is filled in later, by its address.
         items.clear();
         items.resize(reader.IsNull() ? 0 : reader.size());
-        for (std::size_t i = 0; i < items.size(); ++i) ReadValue(items[i], reader[i]);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if constexpr (requires { Codec<T>::ReadItem(items[i], reader, i); }) {
+                Codec<T>::ReadItem(items[i], reader, i);
+            } else {
+                ReadValue(items[i], reader[i]);
+            }
+        }
     }
     static void Write(const std::vector<T>& items, Writer& writer) { WriteArray(items, writer); }
 };

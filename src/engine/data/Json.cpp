@@ -21,6 +21,12 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
     return joined;
 }
 
+// The shortest text of the largest float lies a hair above it.
+constexpr double kFloatLimit = 3.4028235e38;
+constexpr double kIntegerLimit = 0x1p63;
+/// Below this, an integer and its double are the same number.
+constexpr std::int64_t kExactInteger = std::int64_t{1} << 53;
+
 template <class Number>
 std::string NumberText(Number value) {
     std::string text = fmt::format("{}", std::isfinite(value) ? value : Number{0});
@@ -28,6 +34,11 @@ std::string NumberText(Number value) {
     return text;
 }
 
+}
+
+std::optional<float> FloatOf(const Json& value) {
+    if (!value.is_number() || std::abs(value.get<double>()) > kFloatLimit) return std::nullopt;
+    return static_cast<float>(Clamp<double>(value.get<double>(), -kMaxFloat, kMaxFloat));
 }
 
 bool Reader::IsNull() const {
@@ -65,17 +76,15 @@ double Reader::AsDouble() const {
 }
 
 float Reader::AsFloat() const {
-    // The shortest text of the largest float lies a hair above it.
-    constexpr double kLimit = 3.4028235e38;
-    const double value = AsDouble();
-    Expect(std::abs(value) <= kLimit, "a smaller number");
-    return static_cast<float>(Clamp<double>(value, -kMaxFloat, kMaxFloat));
+    Expect(IsNumber(), "a number");
+    const std::optional<float> value = FloatOf(*_json);
+    Expect(value.has_value(), "a smaller number");
+    return *value;
 }
 
 std::int64_t Reader::AsInteger(std::int64_t min, std::int64_t max) const {
-    constexpr double kLimit = 0x1p63;
     const double number = AsDouble();
-    Expect(number == std::trunc(number) && std::abs(number) < kLimit, "a whole number");
+    Expect(number == std::trunc(number) && std::abs(number) < kIntegerLimit, "a whole number");
     const auto value = _json->get<std::int64_t>();
     if (value < min || value > max) Expect(false, fmt::format("a number from {} to {}", min, max));
     return value;
@@ -96,6 +105,28 @@ Reader Reader::operator[](std::size_t index) const {
     std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits{};
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
     return {(*_json)[index], *_context, Joined({_place, "[", std::string_view(digits.data(), end), "]"})};
+}
+
+float Reader::FloatAt(std::size_t index) const {
+    if (index < size()) {
+        if (const std::optional<float> value = FloatOf((*_json)[index])) return *value;
+    }
+    return (*this)[index].AsFloat();
+}
+
+std::int64_t Reader::IntegerAt(std::size_t index, std::int64_t min, std::int64_t max) const {
+    if (index < size()) {
+        const Json& item = (*_json)[index];
+        // Only exact integers: the full check decides about the rest, and words its complaint.
+        std::optional<std::int64_t> value;
+        if (item.is_number_unsigned()) {
+            if (item.get<std::uint64_t>() < std::uint64_t{kExactInteger}) value = item.get<std::int64_t>();
+        } else if (item.is_number_integer()) {
+            if (item.get<std::int64_t>() > -kExactInteger) value = item.get<std::int64_t>();
+        }
+        if (value && *value >= min && *value <= max) return *value;
+    }
+    return (*this)[index].AsInteger(min, max);
 }
 
 std::optional<Reader> Reader::Find(std::string_view key) const {

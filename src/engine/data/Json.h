@@ -29,6 +29,9 @@ public:
 /// Comments are allowed. Throws `DataError`.
 std::shared_ptr<Json> ParseJson(std::string_view text, std::string_view file);
 
+/// A number that a float can hold, as `Reader::AsFloat` takes it; nothing for any other value.
+std::optional<float> FloatOf(const Json& value);
+
 /// What all the values of one document share while it is read.
 struct ReadContext {
     std::string file;
@@ -60,6 +63,10 @@ public:
     /// The length of an array.
     std::size_t size() const;
     Reader operator[](std::size_t index) const;
+    /// As `(*this)[index].AsFloat()` and `AsInteger`, but the item's place is only made when it is wrong: most of what
+    /// a level holds is lists of numbers, and joining their places took longer than reading them.
+    float FloatAt(std::size_t index) const;
+    std::int64_t IntegerAt(std::size_t index, std::int64_t min, std::int64_t max) const;
 
     std::optional<Reader> Find(std::string_view key) const;
     Reader Get(std::string_view key) const;

@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_OUTLINE_H
 #include <hb.h>
 
@@ -11,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/ui/text/DistanceField.h"
 
 namespace Engine {
 
@@ -53,8 +53,6 @@ FontFace::FontFace(std::string_view name, std::string bytes, float embolden)
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw Error("FreeType failed to start");
     own.freeType.reset(library);
-    const int spread = GlyphImage::kSpread;
-    FT_Property_Set(library, "bsdf", "spread", &spread);
 
     FT_Face face = nullptr;
     FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(own.bytes.data()),
@@ -119,16 +117,18 @@ GlyphImage FontFace::Render(uint32_t glyphIndex) {
     if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_Outline_Embolden(&face->glyph->outline, _libraries->embolden);
     // The field is measured on the filled bitmap: measured on the outline, overlapping strokes leave seams.
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
-    if (face->glyph->bitmap.rows == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return {};
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 || face->glyph->bitmap.rows == 0) return {};
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    GlyphImage image{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), face->glyph->bitmap_left,
-                     face->glyph->bitmap_top, std::vector<uint8_t>(size_t{bitmap.width} * bitmap.rows)};
-    for (ptrdiff_t row = 0; row < image.height; ++row) {
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, image.width, image.pixels.begin() + row * image.width);
+    const auto width = static_cast<int>(bitmap.width);
+    const auto height = static_cast<int>(bitmap.rows);
+    std::vector<uint8_t> coverage(size_t{bitmap.width} * bitmap.rows);
+    for (ptrdiff_t row = 0; row < height; ++row) {
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, width, coverage.begin() + row * width);
     }
-    return image;
+    constexpr int kSpread = GlyphImage::kSpread;
+    return {width + 2 * kSpread, height + 2 * kSpread, face->glyph->bitmap_left - kSpread,
+            face->glyph->bitmap_top + kSpread, DistanceField(coverage, width, height, kSpread)};
 }
 
 }
