@@ -38,6 +38,7 @@ struct Climb {
     std::size_t stretch = 0;  ///< The first frame of the most costly stretch.
     double stretchTime = 0.0;
     double loadTime = 0.0;
+    Frame mostDrawCalls;  ///< The first drawn frame with the most, and its height.
 };
 
 template <class Field>
@@ -89,10 +90,24 @@ Frames PlayDrawn(const Climb& recorded) {
         for (std::size_t i = 0; i < recorded.stretch + kStretchFrames; ++i) {
             climb.driver().SetDrawing(i + kLeadIn >= recorded.stretch);
             const Frame frame = Timed(ProcessTime, [&] { climb.Play(recorded.touches[i]); });
-            if (i >= recorded.stretch) frames.emplace_back(frame).drawCalls = Engine::Graphics::Statistics().drawCalls;
+            if (i >= recorded.stretch) frames.push_back(frame);
         }
         return frames;
     });
+}
+
+Frame MostDrawCalls(const Climb& recorded) {
+    return Apart([&] {
+        RecordedClimb climb({.level = recorded.level, .draw = true});
+        climb.driver().SetDrawing(true);
+        Frame most;
+        for (const Finger& finger : recorded.touches) {
+            climb.Play(finger);
+            const int drawCalls = Engine::Graphics::Statistics().drawCalls;
+            if (drawCalls > most.drawCalls) most = {.drawCalls = drawCalls, .height = climb.height()};
+        }
+        return std::vector{most};
+    })[0];
 }
 
 /// With a sound device, since only then are the level's sounds decoded, and a drawn frame a second.
@@ -148,11 +163,13 @@ Climb Survey(const std::string& level) {
         if (time > climb.stretchTime) std::tie(climb.stretch, climb.stretchTime) = std::pair(first, time);
     }
     climb.loadTime = Apart([&] { return std::vector{RecordedClimb({.level = level, .draw = true}).loadTime()}; })[0];
+    climb.mostDrawCalls = MostDrawCalls(climb);
 
     const auto quiet = std::ranges::count(climb.frames, 0, &Frame::allocations);
-    fmt::print("| {} | {} | {:.3f} | {:.3f} | {:.2f} | {:.0f}% | {:.0f} |\n", level, climb.frames.size(),
+    fmt::print("| {} | {} | {:.3f} | {:.3f} | {:.2f} | {:.0f}% | {:.0f} | {} at {:.0f} |\n", level, climb.frames.size(),
                Mean(climb.frames, &Frame::time), climb.stretchTime, Most(climb.frames, &Frame::time),
-               100.0 * double(quiet) / double(climb.frames.size()), climb.loadTime);
+               100.0 * double(quiet) / double(climb.frames.size()), climb.loadTime, climb.mostDrawCalls.drawCalls,
+               climb.mostDrawCalls.height);
     return climb;
 }
 
@@ -188,6 +205,8 @@ void Report(const std::vector<Climb>& climbs) {
     }
     double worstFrame = 0.0;
     for (const Climb& climb : climbs) worstFrame = std::max(worstFrame, Most(climb.frames, &Frame::time));
+    const Climb& mostDrawn =
+        *std::ranges::max_element(climbs, {}, [](const Climb& climb) { return climb.mostDrawCalls.drawCalls; });
 
     fmt::print("\nThe busiest stretch is in {}, from height {:.0f}.\n", busiest.level,
                busiest.frames[busiest.stretch].height);
@@ -195,6 +214,7 @@ void Report(const std::vector<Climb>& climbs) {
         fmt::print("{}: {:.1f} ms of processor time, {:.1f} ms on the clock.\n", name, Mean(*frames, &Frame::time),
                    Mean(*frames, &Frame::wallTime));
     }
+    fmt::print("The most draw calls are in {}, at height {:.0f}.\n", mostDrawn.level, mostDrawn.mostDrawCalls.height);
     fmt::print("A bare window: {:.0f} ms of processor time to its first frame, {:.0f} MB.\n", bareLaunch.front().time,
                bare.back().memory);
     fmt::print("\n| figure | measured | at most | |\n|---|---|---|---|\n");
@@ -202,7 +222,7 @@ void Report(const std::vector<Climb>& climbs) {
     Print("a frame without drawing, ms", busiest.stretchTime, 0.25);
     Print("the worst frame of any climb, ms", worstFrame, 2);
     Print("allocations in a steady frame", SteadyAllocations(busiest), 0);
-    Print("draw calls", Most(drawn, &Frame::drawCalls), 40);
+    Print("draw calls in a frame of any climb", mostDrawn.mostDrawCalls.drawCalls, 40);
     Print("a frame of a level 100 times as tall, in usual ones", Mean(tall, &Frame::time) / Mean(usual, &Frame::time),
           1.1);
     Print("launch to first frame, ms", launch.front().time, 250);
@@ -222,8 +242,10 @@ int main(int argc, char** argv) try {
     if (levels.empty()) {
         for (const auto& name : Apart(RecordedClimb::CampaignLevels)) levels.emplace_back(name.data());
     }
-    fmt::print("| level | frames | mean ms | busiest stretch | worst frame | frames with no allocation | load ms |\n");
-    fmt::print("|---|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| level | frames | mean ms | busiest stretch | worst frame | frames with no allocation | load ms | "
+        "most draw calls, at height |\n");
+    fmt::print("|---|---|---|---|---|---|---|---|\n");
     std::vector<Climb> climbs;
     for (const std::string& level : levels) climbs.push_back(Survey(level));
     Report(climbs);

@@ -151,6 +151,11 @@ TEST_F(DrawingTest, EachInstanceHasItsOwnPlaceAndValues) {
     PropertyBlock block;
     block.SetVectorArray("_Color2", colors);
     Graphics::DrawMeshInstanced(quad(), std::array{Placed({-3, 2}), Placed({3, 2}, 3)}, 0, instanced, 0, &block);
+    // Joins the call before: its instances come after those, each with its own values.
+    std::vector<Vec4> others{kBlue};
+    PropertyBlock other;
+    other.SetVectorArray("_Color2", others);
+    Graphics::DrawMeshInstanced(quad(), std::array{Placed({0, 2}, 0.5f)}, 0, instanced, 0, &other);
     block.SetVectorArray(kPropertyColor, colors);
     Graphics::DrawMeshInstanced(quad(), std::array{Placed({-3, -2}), Placed({3, -2})}, 0, Assets::Get<Material>("Flat"),
                                 0, &block);
@@ -159,6 +164,7 @@ TEST_F(DrawingTest, EachInstanceHasItsOwnPlaceAndValues) {
 
     EXPECT_TRUE(Shows({-3, 2}, kRed));
     EXPECT_TRUE(Shows({4.2f, 2}, kGreen));
+    EXPECT_TRUE(Shows({0, 2}, kBlue));
     EXPECT_TRUE(Shows({-3, -2}, kRed));
     EXPECT_TRUE(Shows({3, -2}, kGreen));
     EXPECT_EQ(Graphics::Statistics().drawCalls, 2);

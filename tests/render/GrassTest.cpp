@@ -86,6 +86,7 @@ TEST_F(GrassTest, BladesAreDrawnBentInTheirBandsColourAndOnlyInView) {
     EXPECT_EQ(At({2, -2.4f}), kBlack);
     EXPECT_EQ(At({0, 0.5f}), kBlack);
     EXPECT_EQ(Graphics::Statistics().triangles, 2 * 20);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1) << "layers of two colours with nothing between them";
 }
 
 TEST_F(GrassTest, RemovingAGroupTakesItsBladesWhereverTheyAreOnTheirWay) {

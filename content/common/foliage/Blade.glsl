@@ -2,7 +2,7 @@
 #pragma instanced
 
 #ifdef VERTEX
-in vec4 _Data;  // The turn of the tip in radians, the width and the height.
+in vec4 _Data;  // The turn of the tip in radians, the width, the height and the palette row.
 in vec4 _TextureOffset;
 flat out float vLevel;
 
@@ -14,6 +14,7 @@ void main() {
     // The rows turn less than the spine, or a short wide blade would fold over on its inner side.
     vec2 across = vec2(cos(0.6 * turn), -sin(0.6 * turn)) * aPosition.x * _Data.y;
     Emit(ToWorld(spine + across));
+    vRow = _Data.w;
     vUv = aUv * _TextureOffset.zw + _TextureOffset.xy;
 
     // Blades are stretched unevenly, so the mipmap level goes by their width alone.

@@ -47,6 +47,7 @@ void DrawList::Begin(const View& view) {
     _instanceData.clear();
     _bindings.clear();
     _batches.clear();
+    _instancedMesh = {};
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -93,8 +94,15 @@ void DrawList::AddInstances(const Paint& paint, const Mesh& mesh, std::span<cons
     if (!ink) return;
 
     if (ink->material->shader()->IsInstanced()) {
+        const std::uint32_t firstVertex = NextVertex();
         AppendMesh(*ink, mesh, {});
         AppendInstanceData(matrices, paint.properties);
+        Close();
+        // The tint and the row are in the mesh's vertices, which the joined instances share.
+        const InstancedMesh drawn{&mesh, ink->tint, ink->row};
+        if (drawn == _instancedMesh) JoinInstances(firstVertex);
+        _instancedMesh = drawn;
+        return;
     } else {
         const Property* rows = FindProperty(kPropertyColorRow, paint.properties, *ink->material);
         const Property* tints = FindProperty(kPropertyColor, paint.properties, *ink->material);
@@ -209,6 +217,35 @@ void DrawList::AppendInstanceData(std::span<const Affine> matrices, const Proper
         ++batch.bindingCount;
         for (std::size_t i = 0; i < matrices.size(); ++i) _instanceData.push_back(property.ValueAt(i));
     }
+}
+
+void DrawList::JoinInstances(std::uint32_t firstVertex) {
+    Batch& joined = _batches[_batches.size() - 2];
+    const Batch& last = _batches.back();
+    if (joined.instanceCount == 0 || !ArePaintedAlike(joined, last)) return;
+
+    // Each block is a column of the first batch's instances after another; its instances now follow each column.
+    const std::size_t before = joined.instanceCount;
+    const std::size_t added = last.instanceCount;
+    const std::size_t columns = (last.firstInstance - joined.firstInstance) / before;
+    _joinedColumns.assign(_instanceData.begin() + static_cast<std::ptrdiff_t>(joined.firstInstance),
+                          _instanceData.end());
+    auto into = _instanceData.begin() + static_cast<std::ptrdiff_t>(joined.firstInstance);
+    for (std::size_t column = 0; column < columns; ++column) {
+        into = std::copy_n(_joinedColumns.begin() + static_cast<std::ptrdiff_t>(column * before), before, into);
+        into = std::copy_n(_joinedColumns.begin() + static_cast<std::ptrdiff_t>(columns * before + column * added),
+                           added, into);
+    }
+    joined.instanceCount += added;
+    std::size_t column = 2;
+    for (Binding& binding : std::span(_bindings).subspan(joined.firstBinding, joined.bindingCount)) {
+        if (binding.perInstance) binding.column = joined.firstInstance + column++ * joined.instanceCount;
+    }
+
+    _bindings.erase(_bindings.begin() + static_cast<std::ptrdiff_t>(last.firstBinding), _bindings.end());
+    _indices.resize(last.firstIndex);
+    _vertices.resize(firstVertex);
+    _batches.pop_back();
 }
 
 }

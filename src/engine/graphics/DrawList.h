@@ -41,7 +41,8 @@ struct View {
 };
 
 /// The triangles of one pass, in the order in which they are painted. Neighbours that differ only in colour and
-/// palette row become one draw call. Its memory is kept from pass to pass.
+/// palette row become one draw call, and so do neighbouring instances of one mesh. Its memory is kept from pass to
+/// pass.
 class DrawList {
 public:
     /// A vertex as the device takes it.
@@ -114,6 +115,8 @@ private:
     void AppendRim(const Mesh& mesh, std::uint32_t firstVertex);
     void AppendQuadIndices(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     void AppendInstanceData(std::span<const Affine> matrices, const PropertyBlock* properties);
+    /// Makes the last batch, of the same mesh as the one before it, part of that one when they are painted alike.
+    void JoinInstances(std::uint32_t firstVertex);
     std::uint32_t NextVertex() const { return static_cast<std::uint32_t>(_vertices.size()); }
     void Close();
 
@@ -125,6 +128,15 @@ private:
     std::vector<Binding> _bindings;
     std::vector<Batch> _batches;
     Handle<Material> _defaultMaterial;
+    /// What the last batch, when instanced, has in its vertices.
+    struct InstancedMesh {
+        const Mesh* mesh = nullptr;
+        Color tint{1.0f};
+        std::optional<float> row;
+        bool operator==(const InstancedMesh&) const = default;
+    };
+    InstancedMesh _instancedMesh;
+    std::vector<Vec4> _joinedColumns;
 };
 
 }

@@ -130,7 +130,6 @@ void GrassRenderer::Render(const Camera& camera) {
     const Rect view = camera.view().bounds;
     for (const auto& layer : _layers) {
         GatherVisible(*layer, view);
-        _materialProperties.SetFloat(kPropertyColorRow, layer->color());
         _materialProperties.SetVectorArray(kPropertyData, _visibleData);
         _materialProperties.SetVectorArray(kPropertyTextureOffset, _visibleTextureOffsets);
         Graphics::DrawMeshInstanced(_mesh, _visibleMatrices, RenderLayers::GetDepth(layer->renderLayer()), *_material,
@@ -147,7 +146,8 @@ void GrassRenderer::GatherVisible(const GrassRendererLayer& layer, const Rect& v
         const float reach = data.z + 0.5f * data.y;
         if (!view.Expanded(reach).Contains(layer.matrices()[i].origin)) continue;
         _visibleMatrices.push_back(layer.matrices()[i]);
-        _visibleData.push_back(data);
+        // Each blade carries its palette row, so that the layers between which nothing is drawn share a call.
+        _visibleData.emplace_back(data.x, data.y, data.z, layer.color());
         _visibleTextureOffsets.push_back(layer.textureOffsets()[i]);
     }
 }
