@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "elements/kit/MovementController.h"
 #include "elements/kit/Trigger.h"
 #include "elements/kit/ViewportCollider2D.h"
@@ -97,6 +99,16 @@ TEST_F(ElementKit, ADeathTriggerSparesItsCarrierAndMayBeForThePlayerOnly) {
     RunFrames(3);
     EXPECT_EQ(scene.transform().Find("Carrier")->GetComponent<Bystander>()->heard, "");
     EXPECT_EQ(scene.transform().Find("Victim")->GetComponent<Bystander>()->heard, "killed by Carrier;");
+}
+
+// A damaged scene: the creature fails to wake, and what listens to its grabs must say so rather than crash.
+TEST_F(ElementKit, TheTogglesOfACreatureWithoutItsJumperComplainAndRunOn) {
+    Spawn(R"({"children": {"Creature": {"components": {"RigidBody": {}, "Player": {}}},
+        "Toggles": {"components": {"ToggleGrabbableController": {"_player": "../Creature"}}}}})");
+    RunFrames(3);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("lacks a component that it needs"));
 }
 
 TEST_F(ElementKit, AViewConeRelaysWhatEntersIt) {

@@ -30,7 +30,8 @@ void ToggleGrabbableController::ResetAll() {
 }
 
 void ToggleGrabbableController::OnStart() {
-    _player->jumper()->EventGrabbed.Add(this, &ToggleGrabbableController::HandleGrabbed);
+    // From the creature's object: its own accessor is empty when the creature could not wake.
+    _player->RequireComponent<Jumper>().EventGrabbed.Add(this, &ToggleGrabbableController::HandleGrabbed);
 }
 
 void ToggleGrabbableController::HandleGrabbed(Jumper& /*sender*/, IGrabbable* point, bool forced) {
