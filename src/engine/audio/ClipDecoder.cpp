@@ -9,14 +9,14 @@ void ClipDecoder::Task::Run() const {
     try {
         if (samples->streamed) {
             samples->file = file;
-            samples->data = VorbisReader(samples->file, samples->channels, samples->frames).FoldedHead();
+            samples->data = VorbisReader(*samples->file, samples->channels, samples->frames).FoldedHead();
         } else {
-            samples->data = DecodeVorbis(file, samples->channels, samples->frames);
+            samples->data = DecodeVorbis(*file, samples->channels, samples->frames);
         }
     } catch (const std::exception& error) {
         Log::Error("[AudioClip] Cannot play {}: {}", name, error.what());
         samples->data.clear();
-        samples->file.clear();
+        samples->file.reset();
     }
     samples->ready.store(true, std::memory_order_release);
 }

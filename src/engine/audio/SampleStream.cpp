@@ -59,13 +59,13 @@ const std::int16_t* SampleStream::Frame(int frame) const {
 
 void SampleStream::Feed() {
     if (failed() || !_samples->ready.load(std::memory_order_acquire)) return;
-    if (_samples->file.empty()) {
+    if (!_samples->file || _samples->file->empty()) {
         _failed.store(true, std::memory_order_release);
         return;
     }
     const int channels = _samples->channels;
     try {
-        if (!_reader) _reader = std::make_unique<VorbisReader>(_samples->file, channels, _samples->frames);
+        if (!_reader) _reader = std::make_unique<VorbisReader>(*_samples->file, channels, _samples->frames);
         const int window = std::min(kBlocks, _blockCount);
         for (int ahead = 0; ahead < window; ++ahead) {
             const int first = _followed.load(std::memory_order_acquire);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct Samples {
     /// Interleaved: the whole waveform, or only its folded start when streamed. Stays empty when the file could not
     /// be decoded.
     std::vector<std::int16_t> data;
-    std::string file;  ///< Encoded, when streamed.
+    std::shared_ptr<const std::string> file;  ///< Encoded, when streamed; shared with its clip.
     std::atomic<bool> ready = false;
 };
 

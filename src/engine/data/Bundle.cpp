@@ -63,6 +63,12 @@ std::string Bundle::ReadFile(std::string_view path) {
     return found->second;
 }
 
+std::string Bundle::TakeFile(std::string_view path) {
+    const auto found = _contents.find(FileEntry(path));
+    if (found == _contents.end()) return ReadFile(path);
+    return std::move(_contents.extract(found).mapped());
+}
+
 AssetSource::Document Bundle::ReadDocument(const Entry& entry) {
     return {_contents.at(AssetEntry(entry.type, entry.name)), fmt::format("{}/{}", _name, entry.name)};
 }

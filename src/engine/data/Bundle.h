@@ -32,6 +32,7 @@ public:
 
     const std::string& name() const { return _name; }
     std::string ReadFile(std::string_view path) override;
+    std::string TakeFile(std::string_view path) override;
 
 private:
     Document ReadDocument(const Entry& entry) override;

@@ -15,13 +15,16 @@ bool Contains(const std::vector<int>& groups, int group) {
     return std::ranges::find(groups, group) != groups.end();
 }
 
+void ShrinkToFit(auto&... lists) {
+    (lists.shrink_to_fit(), ...);
+}
+
 }
 
 GrassRendererLayer::GrassRendererLayer(std::size_t capacity, int renderLayer, float color, Vec2 movementScale)
     : _capacity(capacity), _renderLayer(renderLayer), _color(color), _movementScale(movementScale) {
-    const auto reserve = [capacity](auto&... lists) { (lists.reserve(capacity), ...); };
-    reserve(_queued.toAdd, _queued.toRemove, _handedOver.toAdd, _handedOver.toRemove, _blades, _tips, _matrices,
-            _packedData, _textureOffsets);
+    // The lists of blades grow as blades come, so that a band holds room only once it has grass, and only as much as
+    // it has: reserving the whole capacity for every band of a tall level took megabytes.
     _windIds.reserve(kMaxWindGroups);
     _handedOverWindIds.reserve(kMaxWindGroups);
 }
@@ -77,6 +80,7 @@ void GrassRendererLayer::BeginUpdate(const GrassFrame& frame) {
         _matrices.resize(_blades.size());
         _packedData.resize(_blades.size());
         _textureOffsets.resize(_blades.size());
+        if (_blades.empty()) ShrinkToFit(_matrices, _packedData, _textureOffsets);
         _jobHandle = ScheduleForEachBlade<&GrassRendererLayer::WriteRenderData>({});
     }
     _jobHandle = ScheduleForEachBlade<&GrassRendererLayer::Update>(_jobHandle);
@@ -114,6 +118,8 @@ void GrassRendererLayer::Rebuild() {
     }
     _handedOver.toAdd.clear();
     _handedOver.toRemove.clear();
+    // A band that the camera has left gives its room back.
+    if (_blades.empty()) ShrinkToFit(_blades, _tips);
 }
 
 void GrassRendererLayer::ApplyWind(std::size_t index) {
