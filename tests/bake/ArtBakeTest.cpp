@@ -105,14 +105,28 @@ TEST_F(ArtBakeTest, ColouredSpritesShareNoPageWithGreyOnes) {
     EXPECT_TRUE(grey->bitmap().IsGrey()) << "so that it is held with two channels";
 }
 
+TEST_F(ArtBakeTest, ACopyOfAnotherBundlesSpriteLiesOnItsOwnBundlesPage) {
+    Write("builtin/Ring.svg", Svg(R"(viewBox="-50 -50 100 100")", R"(<circle r="50" fill="#fff"/>)"));
+    Write("common/Leaf.svg", Svg(R"(viewBox="0 0 10 10")", R"(<path d="M0 0H10V10H0Z" fill="#808080"/>)"));
+    Write("common/Shapes.json", R"({"Hoop": {"type": "SpriteCopy", "of": "builtin/Ring.svg"}})");
+    ASSERT_THAT(Bake(), IsEmpty());
+    const Sprite& ring = Assets::Get<Sprite>("Ring");
+    const Sprite& hoop = Assets::Get<Sprite>("Hoop");
+    EXPECT_EQ(hoop.texture(), Assets::Get<Sprite>("Leaf").texture());
+    EXPECT_NE(hoop.texture(), ring.texture());
+    EXPECT_EQ(hoop.bounds(), ring.bounds());
+    EXPECT_TRUE(std::ranges::equal(hoop.vertices(), ring.vertices()));
+}
+
 TEST_F(ArtBakeTest, MistakesNameTheirFile) {
-    const std::array<std::array<std::string, 3>, 8> cases{{
+    const std::array<std::array<std::string, 3>, 9> cases{{
         {"common/Text.svg", "hello", "<svg>"},
         {"common/NoBox.svg", Svg(R"(width="5")"), "viewBox"},
         {"common/Huge.svg", Svg(R"(viewBox="0 0 1e9 10")"), "data-resolution"},
         {"common/Border.svg", Svg(R"(viewBox="0 0 9 9" data-border="1 2")"), "data-border"},
         {"common/Torn.svg", Svg(R"(viewBox="0 0 9 9")", "<path"), "rsvg-convert"},
         {"common/Blend.glsl", "#pragma blend screen\nvoid main() {}", "line 1"},
+        {"common/Copy.json", R"({"type": "SpriteCopy", "of": "builtin/Nothing.svg"})", "names no sprite's file"},
         {"themes/a/A.theme.json", R"({"inkz": {}})", "inkz"},
         {"themes/a/A.scenery.json", R"({"growth": [{"on": "Walls", "gap": [0, 0]}]})", "growth[0]: gap"},
     }};

@@ -51,6 +51,8 @@ TEST_F(SwitchesTest, ADoorBlocksUntilItsSwitchIsTouchedWhichFiresOnce) {
     StepSeconds(0.8);
     EXPECT_GT(Withdrawn("gate"), 2.5f);
     EXPECT_EQ(orb("switch").vineDelta(), 0.0f);
+    const auto& vine = orb("switch").transform().Find("Vine1")->RequireComponent<Engine::LineRenderer>();
+    EXPECT_LT(vine.positions().size(), 2U) << "a vine drawn back to its root shows nothing";
     SlingAt(PlaceOf("switch"), 0.15f);
     WaitUntil([&] { return glm::distance(player().position(), PlaceOf("switch")) < 0.3f; }, 2.0);
     EXPECT_TRUE(IsOpen("gate"));

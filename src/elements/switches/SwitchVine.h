@@ -32,6 +32,7 @@ private:
     Engine::Handle<Engine::SpriteRenderer> _tip;
 
     std::array<Engine::Vec3, kPointCount> _positions{};
+    std::array<Engine::Vec3, kPointCount + 1> _shown{};  ///< From the root to the tip.
     float _distance = 0.0f;
 
     BOOST_DESCRIBE_CLASS(SwitchVine, (Engine::Component), (), (), (_lineRenderer, _tip))
