@@ -56,7 +56,7 @@ void GameAmbienceController::OnDestroy() {
 }
 
 void GameAmbienceController::OnUpdate() {
-    if (!_musicMixer || !_engine) return;
+    if (!_musicMixer || !_engine || !_engine->player() || !_engine->cameraController()) return;
     const float y = _engine->cameraController()->transform().position().y;
     const bool nightmare = _engine->challengeType() == Game::ChallengeType::Nightmare;
     const float ooze = nightmare ? 0 : 1 - Ramp(y, _oozeDistance, _oozeFalloff);

@@ -56,7 +56,8 @@ void GameAudioController::Setup(Kavu::Audio::AudioLibrary* library) {
 void GameAudioController::OnUpdate() {
     if (!_gameEngine) return;
     AudioController& audio = *AudioController::instance();
-    audio.SetVolume("GameElementsVolume", _gameEngine->player()->IsInCheckpoint() ? 0 : 1);
+    const Game::Player* player = _gameEngine->player();
+    audio.SetVolume("GameElementsVolume", player && player->IsInCheckpoint() ? 0 : 1);
     const bool slow = Model::TimeController::instance()->IsSlowMotion();
     audio.SetValue("GamePitch", slow ? Lerp(kSlowestPitch, 1.0f, Time::timeScale()) : 1);
 }

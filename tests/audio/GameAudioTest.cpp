@@ -1,3 +1,4 @@
+#include "audio/AudioController.h"
 #include "audio/AudioLibrary.h"
 #include "audio/ElementFamilyAudio.h"
 #include "audio/GameAudioController.h"
@@ -137,6 +138,17 @@ TEST_F(GameAudioTest, DoesNothingBeforeSetupOrAfterItsScene) {
     Hear(0.3);
     GameAudioController::instance()->WallHit(12, nullptr);
     EXPECT_EQ(Peak(Hear(0.1)), 0);
+}
+
+// A damaged scene: its engine has no creature to ask whether it rests in a checkpoint.
+class BrokenSceneAudioTest : public SoundFixture {};
+
+TEST_F(BrokenSceneAudioTest, AnEngineWithoutItsCreatureLeavesTheEffectsAsTheyAre) {
+    Spawn(R"({"children": {"Engine": {"components": {"GameEngine": {}}},
+        "Sound": {"components": {"GameAudioController": {"_gameEngine": "../Engine"}}}}})");
+    RunFrames(3);
+    TakeErrors();
+    EXPECT_EQ(Kavu::Audio::AudioController::instance()->GetVolume("GameElementsVolume"), 1);
 }
 
 TEST(MusicLayerTest, IsFullInsideItsBandAndFadesOverAFifthOfTheLevel) {

@@ -79,7 +79,7 @@ void OverlayGameLevelGUI::OnHideStart() {
 }
 
 void OverlayGameLevelGUI::OnUpdate() {
-    if (!IsActive() || !_gameEngine || _gameEngine->player()->IsDead()) return;
+    if (!IsActive() || !_gameEngine || !_gameEngine->player() || _gameEngine->player()->IsDead()) return;
     _dragHelper->Step();
     if (!_showTimer) return;
     const int time = Engine::RoundToInt(_gameEngine->time() * 1000.0f);
