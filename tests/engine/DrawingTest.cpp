@@ -126,6 +126,21 @@ TEST_F(DrawingTest, LayersOfThingsApartShareDrawCallsButWhatOverlapsKeepsItsOrde
     EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
 }
 
+TEST_F(DrawingTest, WhatLiesBetweenTheThingsOfOneDrawCallButTouchesNoneOfThemMayShareAnEarlierOne) {
+    Material& other = MaterialOf("Other", R"({"_source": "void main() { fragColor = vColor; }"})");
+    Square({0, 3, 4}, kGreen).setMaterial(&other);
+    Square({-3, 0, 3}, kRed);
+    Square({3, 0, 2}, kRed);
+    Square({0, 0, 1}, kGreen).setMaterial(&other);
+    Square({3, 0, 0}, kBlue);
+    Shoot();
+
+    EXPECT_TRUE(Shows({-3, 0}, kRed));
+    EXPECT_TRUE(Shows({0, 0}, kGreen));
+    EXPECT_TRUE(Shows({3, 0}, kBlue));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+}
+
 TEST_F(DrawingTest, APropertyComesFromTheBlockThenTheMaterialThenTheGlobals) {
     Material& plain = MaterialOf("Glow", R"({"_source": "uniform vec4 _Glow; void main() { fragColor = _Glow; }"})");
     const auto green = plain.Clone();

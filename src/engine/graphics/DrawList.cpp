@@ -47,6 +47,7 @@ void DrawList::Begin(const View& view) {
     _instanceData.clear();
     _bindings.clear();
     _batches.clear();
+    _pieceStarts.clear();
     _instancedMesh = {};
 }
 
@@ -121,6 +122,7 @@ std::optional<DrawList::Ink> DrawList::Open(const Paint& paint) {
     if (!paint.material && !_defaultMaterial) _defaultMaterial = Assets::Find<Material>("Sprite");
     const Material* material = paint.material ? paint.material : _defaultMaterial.get();
     if (!material || !material->shader()) return std::nullopt;
+    _pieceStarts.push_back(_indices.size());
 
     Batch batch{.material = material, .texture = paint.texture, .clip = _clip};
     batch.firstBinding = _bindings.size();

@@ -98,6 +98,8 @@ public:
     std::span<const Vec4> instanceData() const { return _instanceData; }
     std::span<const Binding> bindings() const { return _bindings; }
     std::span<const Batch> batches() const { return _batches; }
+    /// Where in `indices` each thing added begins, in order; a batch may hold many.
+    std::span<const std::size_t> pieceStarts() const { return _pieceStarts; }
     /// Whether the two could be one draw call.
     bool ArePaintedAlike(const Batch& first, const Batch& second) const;
 
@@ -127,6 +129,7 @@ private:
     std::vector<Vec4> _instanceData;
     std::vector<Binding> _bindings;
     std::vector<Batch> _batches;
+    std::vector<std::size_t> _pieceStarts;
     Handle<Material> _defaultMaterial;
     /// What the last batch, when instanced, has in its vertices.
     struct InstancedMesh {
