@@ -126,8 +126,8 @@ private:
     static bool IsInside(const Line& outline, Vec2 point) {
         bool inside = false;
         for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-            const Vec2 a = outline[i];
-            const Vec2 b = outline[j];
+            const Vec2& a = outline[i];
+            const Vec2& b = outline[j];
             if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
                 inside = !inside;
         }
