@@ -20,6 +20,11 @@ void ReadHexColor(std::span<float> channels, const Reader& reader) {
     }
 }
 
+/// A `Vec3` may leave out z, which then keeps its value.
+bool FitsVector(std::size_t count, std::span<const float> components) {
+    return count == components.size() || (count == 2 && components.size() == 3);
+}
+
 }
 
 void FailUnknownName(const Reader& reader, std::string_view what, std::string_view name,
@@ -30,9 +35,7 @@ void FailUnknownName(const Reader& reader, std::string_view what, std::string_vi
 void ReadVector(std::span<float> components, const Reader& reader) {
     if (components.size() == 4 && reader.IsString()) return ReadHexColor(components, reader);
     const std::size_t count = reader.size();
-    if (count != components.size() && !(count == 2 && components.size() == 3)) {
-        reader.Fail(fmt::format("expected {} numbers", components.size()));
-    }
+    if (!FitsVector(count, components)) reader.Fail(fmt::format("expected {} numbers", components.size()));
     for (std::size_t i = 0; i < count; ++i) components[i] = reader.FloatAt(i);
 }
 
@@ -41,7 +44,7 @@ void ReadVectorItem(std::span<float> components, const Reader& list, std::size_t
     const std::size_t count = item && item->is_array() ? item->size() : 0;
     std::array<float, 4> read{};
     std::size_t fitting = 0;
-    if (count == components.size() || (count == 2 && components.size() == 3)) {
+    if (FitsVector(count, components)) {
         for (const Json& number : *item) {
             const std::optional<float> value = FloatOf(number);
             if (!value) break;
