@@ -39,7 +39,7 @@ void GameDisplay::Setup(const Level::LevelTheme* theme, const Level::IThemeProvi
 
     RenderLayers::Assign(_renderLayers);
     if (_floor) theme->ApplyToSpriteRenderer(*_floor, ThemeGroup::Player);
-    if (_bounceWallRenderer) _bounceWallRenderer->SetTheme(*theme);
+    if (_bounceWallRenderer) _bounceWallRenderer->Init();
     _wallRenderer->SetTheme(*theme, &themeProvider);
     _grassRenderer->Init(themeProvider);
     _cameraGame->setBackgroundColor(theme->SampleThemeColor(ThemeGroup::CameraBackground, 0.5f));

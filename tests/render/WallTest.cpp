@@ -105,8 +105,9 @@ TEST_F(WallTest, BounceSegmentsAreOneDrawAndLastOneFrame) {
     auto& renderer = Spawn(R"({"components": {"BounceWallRenderer": {"_material": "Themed", "_sprite": "Square"}}})")
                          .RequireComponent<BounceWallRenderer>();
     theme().ApplyTheme();
-    renderer.SetTheme(theme());
-    for (int i = 0; i < 1030; ++i) renderer.AddToRenderer(Affine::From({2, 2}, 0, Vec2(0.5f)));
+    renderer.Init();
+    const float row = theme().GetTextureV(ThemeGroup::Bounce);
+    for (int i = 0; i < 1030; ++i) renderer.AddToRenderer(Affine::From({2, 2}, 0, Vec2(0.5f)), row);
     Shoot();
     EXPECT_TRUE(Shows({2, 2}, theme().SampleThemeColor(ThemeGroup::Bounce, 1.0f)));
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
@@ -120,8 +121,8 @@ TEST_F(WallTest, BounceSegmentsOfTwoBandsShareTheirDraw) {
                          .RequireComponent<BounceWallRenderer>();
     const auto& embers = Assets::Get<Level::LevelTheme>("Emberdeep");
     theme().ApplyTheme();
-    renderer.SetTheme(theme());
-    renderer.AddToRenderer(Affine::From({-2, 2}, 0, Vec2(0.5f)));
+    renderer.Init();
+    renderer.AddToRenderer(Affine::From({-2, 2}, 0, Vec2(0.5f)), theme().GetTextureV(ThemeGroup::Bounce));
     renderer.AddToRenderer(Affine::From({2, 2}, 0, Vec2(0.5f)), embers.GetTextureV(ThemeGroup::Bounce));
     Shoot();
     EXPECT_TRUE(Shows({-2, 2}, theme().SampleThemeColor(ThemeGroup::Bounce, 1.0f)));

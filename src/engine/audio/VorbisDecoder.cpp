@@ -1,11 +1,9 @@
 #include "engine/audio/VorbisDecoder.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -40,26 +38,10 @@ long ReadChunk(OggVorbis_File& stream, std::span<std::int16_t> chunk) {
 }
 
 std::vector<std::int16_t> DecodeVorbis(std::string_view file, int channels, int frames) {
-    OggVorbis_File stream;
-    if (ov_open_callbacks(&file, &stream, nullptr, 0, {ReadFromMemory, nullptr, nullptr, nullptr}) != 0) {
-        throw Error("not an Ogg Vorbis file");
-    }
-    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&stream, ov_clear);
-    if (ov_info(&stream, -1)->channels != channels) throw Error("wrong number of channels");
-
-    const std::size_t wanted = static_cast<std::size_t>(frames) * channels;
-    const std::size_t most = wanted + kMostSurplusFrames * channels;
-    std::vector<std::int16_t> samples;
-    samples.reserve(most);
-    std::array<std::int16_t, kChunkSamples> chunk{};
-    while (const long count = ReadChunk(stream, chunk)) {
-        if (samples.size() + count > most) throw Error("the sound is longer than stated");
-        samples.insert(samples.end(), chunk.data(), chunk.data() + count);
-    }
-    if (samples.size() < wanted) throw Error("the sound is cut short");
-    const std::size_t surplus = std::min(samples.size() - wanted, wanted);
-    FoldSurplus(std::span(samples).first(surplus), std::span(samples).subspan(wanted, surplus));
-    samples.resize(wanted);
+    VorbisReader reader(file, channels, frames);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+    reader.Read(0, samples);
+    std::ranges::copy(reader.FoldedHead(), samples.begin());
     return samples;
 }
 

@@ -107,6 +107,7 @@ void GpuDevice::Draw(const DrawList& list, RenderTexture* target, const std::opt
     if (list.batches().empty()) return;
     _merger.Merge(list);
     Upload(list);
+    CompileNewPrograms();
     for (const DrawList::Batch& batch : _merger.batches()) DrawBatch(list, batch, globals);
 }
 
@@ -227,6 +228,27 @@ Bitmap GpuDevice::ReadScreen() const {
                  picture.data());
     for (Pixel& pixel : picture.pixels()) pixel.a = kOpaque;
     return picture;
+}
+
+void GpuDevice::CompileNewPrograms() {
+    bool compiled = false;
+    for (const DrawList::Batch& batch : _merger.batches()) {
+        if (batch.material && batch.material->shader()) compiled |= batch.material->shader()->Compile();
+    }
+    if (!compiled) return;
+    const bool burst = _compiler.compiledThisFrame || _compiler.compiledLastFrame;
+    _compiler.compiledThisFrame = _compiler.held = true;
+    if (!burst) ReleaseCompiler();
+}
+
+void GpuDevice::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+    _compiler.held = false;
+}
+
+void GpuDevice::EndFrame() {
+    if (_compiler.held && !_compiler.compiledThisFrame) ReleaseCompiler();
+    _compiler.compiledLastFrame = std::exchange(_compiler.compiledThisFrame, false);
 }
 
 DrawStatistics GpuDevice::TakeStatistics() {

@@ -26,6 +26,8 @@ public:
 
     /// What was drawn since the last call.
     DrawStatistics TakeStatistics();
+    /// After the last pass of a drawn frame.
+    void EndFrame();
     std::string name() const;
     std::string version() const;
 
@@ -35,6 +37,8 @@ private:
 
     void BeginPass(const View& view, RenderTexture* target, const std::optional<Color>& clearColor);
     void Upload(const DrawList& list);
+    void CompileNewPrograms();
+    void ReleaseCompiler();
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PropertyBlock& globals);
     void SetClip(const std::optional<Rect>& clip, const View& view) const;
     void SetInputs(const Shader& shader, const Sources& sources);
@@ -51,6 +55,16 @@ private:
     Int2 _targetOrigin{0, 0};
     std::vector<unsigned> _enabledColumns;
     DrawStatistics _statistics;
+    /// The driver's shader compiler needs tables of megabytes, which it keeps until it is told to let them go and
+    /// which take milliseconds to make again. A pass compiles the programs that are new to it before it draws, and
+    /// lets the compiler go before the driver makes the code that draws, so that the two are never held at once.
+    /// Only in a burst of compiling, over consecutive frames as when a level loads, is the compiler kept, until the
+    /// first frame that compiles nothing.
+    struct {
+        bool held = false;
+        bool compiledThisFrame = false;
+        bool compiledLastFrame = false;
+    } _compiler;
 };
 
 }

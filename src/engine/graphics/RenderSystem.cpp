@@ -51,6 +51,7 @@ void RenderSystem::DrawFrame() {
     }
     DrawPass(nullptr, clearColor);
     _statistics = device->TakeStatistics();
+    device->EndFrame();
 }
 
 void RenderSystem::DrawPass(const Camera* camera, const std::optional<Color>& clearColor) {

@@ -91,9 +91,15 @@ int ComponentsOf(GLenum type) {
 }
 
 bool Shader::Use() {
-    if (_program.Ensure()) _usable = Build();
+    Compile();
     if (_usable) glUseProgram(_program.name());
     return _usable;
+}
+
+bool Shader::Compile() {
+    if (!_program.Ensure()) return false;
+    _usable = Build();
+    return true;
 }
 
 bool Shader::Build() {

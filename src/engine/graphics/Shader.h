@@ -36,6 +36,8 @@ public:
 
     /// Makes it the current program. False, after one logged error, when it does not compile. Needs a context.
     bool Use();
+    /// Compiles it for the current context unless that has been done, and says whether this call did so.
+    bool Compile();
     std::span<const Input> inputs() const { return _inputs; }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "engine/data/Register.h"
 #include "engine/graphics/Graphics.h"
-#include "game/level/LevelTheme.h"
 #include "render/RenderOrder.h"
 #include "render/layers/SpriteMeshLookup.h"
 
@@ -23,12 +22,7 @@ void BounceWallRenderer::Init() {
     _colorRows.clear();
     _colorRows.reserve(kCapacity);
     _properties.Clear();
-}
-
-void BounceWallRenderer::SetTheme(const Level::LevelTheme& theme) {
-    if (!_initialised) Init();
     if (_sprite && _sprite->texture()) _properties.SetTexture(kPropertyMainTexture, _sprite->texture());
-    _colorRow = theme.GetTextureV(Level::ThemeGroup::Bounce);
 }
 
 void BounceWallRenderer::AddToRenderer(const Affine& matrix, float colorRow) {

@@ -8,20 +8,15 @@
 
 namespace Pelmo::Game {
 
-namespace Level {
-class LevelTheme;
-}
-
 /// Draws the segments of all bounce walls in one call, at its own object's z. The walls hand over their segments anew
 /// in every frame, each with the palette row of its band.
 class BounceWallRenderer final : public Kavu::Singleton<BounceWallRenderer> {
 public:
     static constexpr std::size_t kCapacity = 1023;
 
+    /// Empties it and takes the texture of its sprite.
     void Init();
-    void SetTheme(const Level::LevelTheme& theme);
-    /// Ignored before the first `SetTheme`, and once the frame is full. Without a row, in the theme of `SetTheme`.
-    void AddToRenderer(const Engine::Affine& matrix) { AddToRenderer(matrix, _colorRow); }
+    /// Ignored before the first `Init`, and once the frame is full.
     void AddToRenderer(const Engine::Affine& matrix, float colorRow);
 
 private:
@@ -34,7 +29,6 @@ private:
     bool _initialised = false;
     std::vector<Engine::Affine> _matrices;
     std::vector<float> _colorRows;  ///< One for each matrix.
-    float _colorRow = 0.0f;
     Engine::PropertyBlock _properties;
 
     BOOST_DESCRIBE_CLASS(BounceWallRenderer, (Singleton), (), (), (_material, _sprite))
