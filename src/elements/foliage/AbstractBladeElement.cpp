@@ -40,7 +40,7 @@ void AbstractBladeElement::HandleWindStateChanged(bool blowing) {
     if (_addedToRenderer && _renderer) _renderer->SetWindActiveForGroup(_groupID, blowing);
 }
 
-void AbstractBladeElement::Walk(const std::function<float(const Spot&)>& plant, Stance stance, float start) const {
+void AbstractBladeElement::Walk(FunctionRef<float(const Spot&)> plant, Stance stance, float start) const {
     WalkLine(plant, _flip, stance, start);
 }
 

@@ -29,7 +29,7 @@ protected:
     /// Called with the shared generator seeded, a renderer, and two points or more.
     virtual void Plant() = 0;
     /// `WalkLine`, on the side that `_flip` chooses.
-    void Walk(const std::function<float(const Spot&)>& plant, Stance stance = Stance::Across, float start = 0.0f) const;
+    void Walk(Engine::FunctionRef<float(const Spot&)> plant, Stance stance = Stance::Across, float start = 0.0f) const;
     int LayerAt(Level::ThemeGroup group, float y) const;
     void AddBlade(int layer, const GrassData& blade) const;
     bool flip() const { return _flip; }

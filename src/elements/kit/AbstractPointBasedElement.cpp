@@ -33,7 +33,7 @@ Rect AbstractPointBasedElement::CalculateLocalBounds(const Level::SpawnSettings&
     return bounds;
 }
 
-void AbstractPointBasedElement::WalkLine(const std::function<float(const Spot&)>& plant, bool flip, Stance stance,
+void AbstractPointBasedElement::WalkLine(FunctionRef<float(const Spot&)> plant, bool flip, Stance stance,
                                          float start) const {
     const auto& line = points();
     const auto count = static_cast<float>(line.size());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <span>
 
+#include "engine/core/FunctionRef.h"
 #include "game/level/AbstractElement.h"
 
 namespace Pelmo::Game::Elements {
@@ -34,7 +34,7 @@ protected:
 
     /// Calls `plant` along the line; it answers with the distance to the next spot. Spots face the right of the line's
     /// direction, or with `flip` its left.
-    void WalkLine(const std::function<float(const Spot&)>& plant, bool flip, Stance stance = Stance::Across,
+    void WalkLine(Engine::FunctionRef<float(const Spot&)> plant, bool flip, Stance stance = Stance::Across,
                   float start = 0.0f) const;
 
     BOOST_DESCRIBE_CLASS(AbstractPointBasedElement, (AbstractElement), (), (), ())

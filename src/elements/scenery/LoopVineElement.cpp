@@ -27,10 +27,9 @@ void LoopVineElement::SetTransform(const Level::TransformProperties& properties)
     _line->setPositionCount(static_cast<int>(points().size()));
     for (int i = 0; const Vec2& point : points()) _line->SetPosition(i++, Vec3(point, 0.0f));
 
-    const SpriteMesh leaf(*_leafSprite);
-    _mesh = leaf.mesh;
-    _properties = leaf.properties;
-    LayOutLeaves(leaf.scale);
+    // Made again once the mesh cache has been cleared, as between levels.
+    if (!_leaf || !_leaf->mesh) _leaf.emplace(*_leafSprite);
+    LayOutLeaves(_leaf->scale);
 }
 
 void LoopVineElement::LayOutLeaves(Vec2 spriteScale) {
@@ -57,7 +56,7 @@ void LoopVineElement::LayOutLeaves(Vec2 spriteScale) {
 void LoopVineElement::SetTheme(const Level::LevelTheme& theme) {
     const Level::ThemeGroup group = GrassRenderer::instance()->GetThemeGroup(GrassSlot());
     _themeRenderer->SetTheme(theme, group);
-    _properties.SetFloat(kPropertyColorRow, theme.GetTextureV(group));
+    if (_leaf) _leaf->properties.SetFloat(kPropertyColorRow, theme.GetTextureV(group));
 }
 
 float LoopVineElement::SwayAt(float x) const {
@@ -76,10 +75,11 @@ void LoopVineElement::Step(float /*deltaTime*/, float /*maxY*/) {
 
 // Not in the step, which stops while the game is paused or the map is being uncovered.
 void LoopVineElement::OnLateUpdate() {
-    if (!_mesh || !Graphics::IsDrawing()) return;
+    if (!_leaf || !_leaf->mesh || !Graphics::IsDrawing()) return;
     for (Affine leaf : _leaves) {
         leaf.origin.x += SwayAt(leaf.origin.x);
-        Graphics::DrawMesh(*_mesh, leaf, transform().position().z, *_leafMaterial, object().layer(), &_properties);
+        Graphics::DrawMesh(*_leaf->mesh, leaf, transform().position().z, *_leafMaterial, object().layer(),
+                           &_leaf->properties);
     }
 }
 

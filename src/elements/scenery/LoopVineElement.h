@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "elements/kit/AbstractPointBasedElement.h"
@@ -8,6 +9,7 @@
 #include "engine/graphics/Sprite.h"
 #include "game/level/ElementContracts.h"
 #include "game/level/configurations/GrassConfiguration.h"
+#include "render/layers/SpriteMeshLookup.h"
 
 namespace Engine {
 class LineRenderer;
@@ -51,9 +53,8 @@ private:
     bool _flip = false;
 
     Engine::Handle<Engine::LineRenderer> _line;
-    Engine::Handle<Engine::Mesh> _mesh;
+    std::optional<SpriteMesh> _leaf;  ///< Kept from spawn to spawn, which then allocate nothing.
     std::vector<Engine::Affine> _leaves;
-    Engine::PropertyBlock _properties;
 
     PELMO_DYNAMIC_FIELDS(AbstractPointBasedElement, _layer, _flip)
     BOOST_DESCRIBE_CLASS(LoopVineElement, (AbstractPointBasedElement), (), (),
