@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/data/Asset.h"
+#include "engine/data/SharedBytes.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -46,9 +47,9 @@ public:
 
     /// The bytes of a file that belongs to an asset. Throws `DataError`.
     virtual std::string ReadFile(std::string_view path) = 0;
-    /// The same, for a file that its asset keeps from then on: the source may let its own copy go, and then reads it
-    /// no more.
-    virtual std::string TakeFile(std::string_view path) { return ReadFile(path); }
+    /// The same, for a file that its asset keeps from then on: a source that keeps it anyway shares its own bytes,
+    /// so that they are not held twice.
+    virtual SharedBytes ShareFile(std::string_view path) { return ShareBytes(ReadFile(path)); }
 
 protected:
     /// Announces an asset. Throws `Error` for an unknown type, or a name that the type already has here.
