@@ -60,7 +60,7 @@ std::vector<std::vector<std::uint8_t>> LevelsByBands(const std::vector<std::uint
 
 TEST(MipmapsTest, ALevelMadeBandByBandIsTheMeanOfTheTexelsBelowIt) {
     for (const Int2& size : {Int2(16, 16), Int2(13, 21), Int2(1, 9), Int2(10, 1), Int2(40, 64)}) {
-        for (const int channels : {2, 4}) {
+        for (const int channels : {1, 2, 3, 4}) {
             const std::vector<std::uint8_t> bytes = Noise(size, channels);
             std::vector<std::vector<std::uint8_t>> expected{Halved(bytes, size, channels)};
             Int2 levelSize = glm::max(size / 2, 1);
