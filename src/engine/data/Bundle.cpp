@@ -70,8 +70,7 @@ SharedBytes Bundle::ShareFile(std::string_view path) {
 }
 
 AssetSource::Document Bundle::ReadDocument(const Entry& entry) {
-    return {std::string(_archive.files().at(AssetEntry(entry.type, entry.name))),
-            fmt::format("{}/{}", _name, entry.name)};
+    return {_archive.files().at(AssetEntry(entry.type, entry.name)), fmt::format("{}/{}", _name, entry.name)};
 }
 
 BundleRequest::BundleRequest(const fs::path& folder, const std::string& name)
