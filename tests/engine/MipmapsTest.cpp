@@ -107,5 +107,16 @@ TEST(MipmapsTest, GreyPicturesAreStoredAsGreyAndAlphaAndReadBackWhole) {
     EXPECT_EQ(PngReader(colouredPng, PngReader::Texels::GreyKept).channels(), 4);
 }
 
+TEST(MipmapsTest, APictureWhoseBytesWereTestedAlreadyIsReadWithoutItsChecksums) {
+    Bitmap picture(64, 64, {10, 20, 30, 255});
+    std::string png = picture.ToPng();
+    // The last byte of the packed pixels' checksum, which the chunk's own then fails as well.
+    png[png.find("IEND") - 9] ^= 1;
+    Bitmap rows(64, 64);
+    EXPECT_THROW(PngReader(png).Read(rows), Error);
+    PngReader(png, PngReader::Texels::Rgba, PngReader::Checksums::Skip).Read(rows);
+    EXPECT_TRUE(std::ranges::equal(rows.pixels(), picture.pixels()));
+}
+
 }
 }

@@ -180,7 +180,7 @@ void Texture::UploadPng() {
     std::optional<PngReader> reader;
     try {
         encoded = _source->ShareFile(_file);
-        reader.emplace(*encoded, PngReader::Texels::GreyKept);
+        reader.emplace(*encoded, PngReader::Texels::GreyKept, PngReader::Checksums::Skip);
     } catch (const Error& error) {
         Log::Error("[Texture] {}: {}", _file, error.what());
         Store(sizeof(Pixel));
