@@ -24,7 +24,7 @@ add_custom_target(icons ALL DEPENDS ${icons})
 # The libraries that are compiled into the program or that it links, by the package that the build takes them from.
 # The baker has put the fonts' licences in the same folder.
 foreach(package libboost1.81-dev libcli11-dev libglm-dev nlohmann-json3-dev libstb-dev libfmt-dev libspdlog-dev
-        libsdl2-dev libgles-dev libegl-dev libbox2d-dev libfreetype-dev libharfbuzz-dev libzip-dev libpng-dev
+        libsdl2-dev libgles-dev libegl-dev libbox2d-dev libfreetype-dev libharfbuzz-dev libzip-dev zlib1g-dev libpng-dev
         libogg-dev libvorbis-dev)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION share/pelmo/Licences RENAME ${package}.txt)
 endforeach()

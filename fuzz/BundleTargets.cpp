@@ -20,13 +20,13 @@ constexpr int kFramesPerInput = 3;
 constexpr std::string_view kTemplatePrefix = "assets/Template/";
 
 /// The baked bundles, but for one small level in place of all.
-const std::vector<ZipEntries>& BakedBundles() {
+const std::vector<ZipArchive>& BakedBundles() {
     static const auto bundles = [] {
-        std::vector<ZipEntries> read;
+        std::vector<ZipArchive> read;
         const auto folder = Device::DataFolder(LaunchOptions::kProgramName) / Bundle::kFolder;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename();
-            if (!name.starts_with("level-") || name == "level-intro") read.push_back(Unzip(ReadFile(entry.path())));
+            if (!name.starts_with("level-") || name == "level-intro") read.emplace_back(ReadFile(entry.path()));
         }
         return read;
     }();
@@ -44,8 +44,8 @@ void Shorten(Json& value) {
 /// Every asset as {"its entry": its document}.
 Seeds BakedAssets() {
     Seeds seeds;
-    for (const ZipEntries& bundle : BakedBundles()) {
-        for (const auto& [entry, text] : bundle) {
+    for (const ZipArchive& bundle : BakedBundles()) {
+        for (const auto& [entry, text] : bundle.files()) {
             if (!entry.starts_with("assets/")) continue;
             Json seed = Json::object();
             seed[entry] = *ParseJson(text, entry);
@@ -76,8 +76,8 @@ private:
 class Stage {
 public:
     Stage() {
-        for (const ZipEntries& entries : BakedBundles()) {
-            Bundle& bundle = _bundles.emplace_back("bundle", entries);
+        for (const ZipArchive& archive : BakedBundles()) {
+            Bundle& bundle = _bundles.emplace_back("bundle", archive);
             for (const auto& entry : bundle.entries())
                 _assets[Bundle::AssetEntry(entry.type, entry.name)] = {&bundle, entry};
         }
@@ -125,10 +125,10 @@ Seeds SmallArchives() {
     constexpr std::size_t kEntries = 3;
     constexpr std::size_t kLargestEntry = 2000;
     Seeds seeds;
-    for (const ZipEntries& bundle : BakedBundles()) {
+    for (const ZipArchive& bundle : BakedBundles()) {
         ZipEntries few;
-        for (const auto& entry : bundle) {
-            if (few.size() < kEntries && entry.second.size() < kLargestEntry) few.insert(entry);
+        for (const auto& [name, bytes] : bundle.files()) {
+            if (few.size() < kEntries && bytes.size() < kLargestEntry) few.emplace(name, bytes);
         }
         if (!few.empty()) seeds.push_back(Zip(few));
     }

@@ -60,7 +60,7 @@ std::vector<std::vector<std::uint8_t>> LevelsByBands(const std::vector<std::uint
 
 TEST(MipmapsTest, ALevelMadeBandByBandIsTheMeanOfTheTexelsBelowIt) {
     for (const Int2& size : {Int2(16, 16), Int2(13, 21), Int2(1, 9), Int2(10, 1), Int2(40, 64)}) {
-        for (const int channels : {2, 4}) {
+        for (const int channels : {1, 2, 3, 4}) {
             const std::vector<std::uint8_t> bytes = Noise(size, channels);
             std::vector<std::vector<std::uint8_t>> expected{Halved(bytes, size, channels)};
             Int2 levelSize = glm::max(size / 2, 1);
@@ -105,6 +105,17 @@ TEST(MipmapsTest, GreyPicturesAreStoredAsGreyAndAlphaAndReadBackWhole) {
     EXPECT_THAT(rows, testing::ElementsAre(40, 200, 40, 200, 40, 200, 40, 200, 40, 200, 255, 0));
     const std::string colouredPng = coloured.ToPng();
     EXPECT_EQ(PngReader(colouredPng, PngReader::Texels::GreyKept).channels(), 4);
+}
+
+TEST(MipmapsTest, APictureWhoseBytesWereTestedAlreadyIsReadWithoutItsChecksums) {
+    Bitmap picture(64, 64, {10, 20, 30, 255});
+    std::string png = picture.ToPng();
+    // The last byte of the packed pixels' checksum, which the chunk's own then fails as well.
+    png[png.find("IEND") - 9] ^= 1;
+    Bitmap rows(64, 64);
+    EXPECT_THROW(PngReader(png).Read(rows), Error);
+    PngReader(png, PngReader::Texels::Rgba, PngReader::Checksums::Skip).Read(rows);
+    EXPECT_TRUE(std::ranges::equal(rows.pixels(), picture.pixels()));
 }
 
 }

@@ -36,7 +36,7 @@ std::shared_ptr<Samples> Prepare(const std::string& file, bool streamed) {
     samples->channels = 2;
     samples->frames = kFrames;
     samples->streamed = streamed;
-    ClipDecoder::Task{"long", std::make_shared<const std::string>(file), samples}.Run();
+    ClipDecoder::Task{"long", ShareBytes(file), samples}.Run();
     return samples;
 }
 

@@ -31,6 +31,9 @@ TEST_F(BundleTest, OpensInOneFrameAndClosesWithItsLastHolder) {
     std::shared_ptr<Bundle> second = Bundle::Open(folder.path(), "good");
     EXPECT_EQ(first->ReadFile("a"), "bytes");
     EXPECT_THROW(first->ReadFile("b"), DataError);
+    EXPECT_THROW(first->ShareFile("b"), DataError);
+    // Shared in place, so it keeps the bundle's bytes once the bundle has closed.
+    const SharedBytes shared = first->ShareFile("a");
 
     const Handle<Template> leaf = Assets::Find<Template>("Leaf");
     first.reset();
@@ -38,17 +41,33 @@ TEST_F(BundleTest, OpensInOneFrameAndClosesWithItsLastHolder) {
     second.reset();
     EXPECT_FALSE(leaf);
     EXPECT_FALSE(Assets::Find<Template>("Leaf"));
+    EXPECT_EQ(*shared, "bytes");
 }
 
-TEST_F(BundleTest, DamageIsAnErrorThatNamesTheFile) {
+TEST_F(BundleTest, DamageIsAnErrorThatNamesTheFileAndThePlace) {
     std::string flipped = archive;
     flipped[flipped.find("bytes")] = 'B';
-    const std::string unknownType = Zip({{Bundle::AssetEntry("Teapot", "Leaf"), "{}"}});
-    for (const std::string& bytes : {flipped, archive.substr(0, archive.size() / 2), std::string(), unknownType}) {
+    // Deflated, as the listed method says; bundles only store.
+    std::string compressed = archive;
+    const std::size_t listed = compressed.rfind("PK\x01\x02");
+    compressed[listed + 10] = 8;
+    const struct {
+        std::string bytes;
+        std::string place;
+    } cases[] = {
+        {flipped, Bundle::FileEntry("a")},
+        {archive.substr(0, archive.size() / 2), "cut short"},
+        {archive.substr(0, archive.size() - 1), "cut short"},
+        {"", "empty"},
+        {compressed, "compressed"},
+        {Zip({{Bundle::AssetEntry("Teapot", "Leaf"), "{}"}}), "Teapot"},
+    };
+    for (const auto& [bytes, place] : cases) {
         WriteFile(folder / "broken", bytes);
         BundleRequest request(folder.path(), "broken");
         EXPECT_FALSE(request.Take());
         EXPECT_THAT(request.error(), HasSubstr("broken"));
+        EXPECT_THAT(request.error(), HasSubstr(place));
     }
 }
 

@@ -27,7 +27,8 @@ std::string DraftBundle::ReadFile(std::string_view path) {
 }
 
 Engine::AssetSource::Document DraftBundle::ReadDocument(const Entry& entry) {
-    return _documents.at(Bundle::AssetEntry(entry.type, entry.name));
+    const Stored& stored = _documents.at(Bundle::AssetEntry(entry.type, entry.name));
+    return {stored.text, stored.file};
 }
 
 }

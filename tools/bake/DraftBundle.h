@@ -26,9 +26,14 @@ public:
 private:
     Document ReadDocument(const Entry& entry) override;
 
+    struct Stored {
+        std::string text;
+        std::string file;
+    };
+
     std::string _name;
     const Engine::ZipEntries& _files;
-    std::map<std::string, Document> _documents;
+    std::map<std::string, Stored> _documents;
 };
 
 }

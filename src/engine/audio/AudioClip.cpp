@@ -45,12 +45,9 @@ const std::shared_ptr<Samples>& AudioClip::RequestSamples() {
     _samples->frames = _frames;
     _samples->streamed = IsStreamed(_frames);
     try {
-        // A streamed sound keeps its file in its samples, which live as long as the clip, so the bundle need not
-        // keep it as well.
-        const ClipDecoder::Task task{_file,
-                                     std::make_shared<const std::string>(_samples->streamed ? _source->TakeFile(_file)
-                                                                                            : _source->ReadFile(_file)),
-                                     _samples};
+        // A streamed sound keeps its file in its samples, which live as long as the clip, and shares it with the
+        // bundle rather than holding a copy.
+        const ClipDecoder::Task task{_file, _source->ShareFile(_file), _samples};
         _fileBytes = task.file->size();
         if (AudioOutput* output = AudioSystem::Get().output()) {
             output->Decode(task);

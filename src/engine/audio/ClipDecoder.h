@@ -16,7 +16,7 @@ class ClipDecoder {
 public:
     struct Task {
         std::string name;
-        std::shared_ptr<const std::string> file;  ///< The encoded bytes, which a streamed sound keeps.
+        SharedBytes file;  ///< The encoded bytes, which a streamed sound keeps.
         std::shared_ptr<Samples> samples;
 
         /// A damaged file is a logged error, and leaves the samples ready but empty.

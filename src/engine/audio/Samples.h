@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/SharedBytes.h"
+
 namespace Engine {
 
 /// The waveform of a clip, shared between the thread that decodes it and the thread that mixes it. The format is
@@ -18,7 +20,7 @@ struct Samples {
     /// Interleaved: the whole waveform, or only its folded start when streamed. Stays empty when the file could not
     /// be decoded.
     std::vector<std::int16_t> data;
-    std::shared_ptr<const std::string> file;  ///< Encoded, when streamed; shared with its clip.
+    SharedBytes file;  ///< Encoded, when streamed; shared with its clip.
     std::atomic<bool> ready = false;
 };
 

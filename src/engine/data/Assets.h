@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/data/Asset.h"
+#include "engine/data/SharedBytes.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -18,9 +19,10 @@ struct TypeInfo;
 /// A name is unique within a type only, so a sprite and a template may both be "Eye".
 class AssetSource : public Object {
 public:
-    /// One asset's JSON, without a "type" key, and the file to name in complaints.
+    /// One asset's JSON, without a "type" key, and the file to name in complaints. The text is the source's own, read
+    /// in place: a level's document is most of its bundle.
     struct Document {
-        std::string text;
+        std::string_view text;
         std::string file;
     };
     struct Entry {
@@ -46,9 +48,9 @@ public:
 
     /// The bytes of a file that belongs to an asset. Throws `DataError`.
     virtual std::string ReadFile(std::string_view path) = 0;
-    /// The same, for a file that its asset keeps from then on: the source may let its own copy go, and then reads it
-    /// no more.
-    virtual std::string TakeFile(std::string_view path) { return ReadFile(path); }
+    /// The same, without a copy where the source keeps the bytes anyway: for a large file, or one that its asset
+    /// keeps from then on, which is then not held twice.
+    virtual SharedBytes ShareFile(std::string_view path) { return ShareBytes(ReadFile(path)); }
 
 protected:
     /// Announces an asset. Throws `Error` for an unknown type, or a name that the type already has here.

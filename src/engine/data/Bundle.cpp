@@ -13,7 +13,7 @@ constexpr std::string_view kAssetPrefix = "assets/";
 /// Remembers the open bundles by their files, without keeping them open.
 class OpenBundles final : public System {
 public:
-    static std::shared_ptr<Bundle> Share(const fs::path& path, const std::function<ZipEntries()>& read) {
+    static std::shared_ptr<Bundle> Share(const fs::path& path, const std::function<ZipArchive()>& read) {
         std::weak_ptr<Bundle>& known = World::Get<OpenBundles>()._bundles[path.lexically_normal()];
         std::shared_ptr<Bundle> bundle = known.lock();
         if (!bundle) known = bundle = std::make_shared<Bundle>(path.filename(), read());
@@ -24,10 +24,10 @@ private:
     std::map<fs::path, std::weak_ptr<Bundle>> _bundles;
 };
 
-ZipEntries ReadArchive(const fs::path& path) {
-    const std::string bytes = ReadFile(path);
+ZipArchive ReadArchive(const fs::path& path) {
+    std::string bytes = ReadFile(path);
     try {
-        return Unzip(bytes);
+        return ZipArchive(std::move(bytes));
     } catch (const std::runtime_error& damage) {
         throw Error("{} is damaged: {}", path.string(), damage.what());
     }
@@ -48,8 +48,8 @@ std::string Bundle::FileEntry(std::string_view path) {
     return fmt::format("files/{}", path);
 }
 
-Bundle::Bundle(std::string name, ZipEntries entries) : _name(std::move(name)), _contents(std::move(entries)) {
-    for (const auto& [entry, bytes] : _contents) {
+Bundle::Bundle(std::string name, ZipArchive archive) : _name(std::move(name)), _archive(std::move(archive)) {
+    for (const auto& [entry, bytes] : _archive.files()) {
         if (!entry.starts_with(kAssetPrefix)) continue;
         const std::string_view typeAndName = std::string_view(entry).substr(kAssetPrefix.size());
         const size_t slash = typeAndName.find('/');
@@ -58,19 +58,19 @@ Bundle::Bundle(std::string name, ZipEntries entries) : _name(std::move(name)), _
 }
 
 std::string Bundle::ReadFile(std::string_view path) {
-    const auto found = _contents.find(FileEntry(path));
-    if (found == _contents.end()) throw DataError(_name, path, "the bundle holds no such file");
-    return found->second;
+    const auto found = _archive.files().find(FileEntry(path));
+    if (found == _archive.files().end()) throw DataError(_name, path, "the bundle holds no such file");
+    return std::string(found->second);
 }
 
-std::string Bundle::TakeFile(std::string_view path) {
-    const auto found = _contents.find(FileEntry(path));
-    if (found == _contents.end()) return ReadFile(path);
-    return std::move(_contents.extract(found).mapped());
+SharedBytes Bundle::ShareFile(std::string_view path) {
+    SharedBytes shared = _archive.Share(FileEntry(path));
+    if (!shared) ReadFile(path);
+    return shared;
 }
 
 AssetSource::Document Bundle::ReadDocument(const Entry& entry) {
-    return {_contents.at(AssetEntry(entry.type, entry.name)), fmt::format("{}/{}", _name, entry.name)};
+    return {_archive.files().at(AssetEntry(entry.type, entry.name)), fmt::format("{}/{}", _name, entry.name)};
 }
 
 BundleRequest::BundleRequest(const fs::path& folder, const std::string& name)
@@ -78,8 +78,8 @@ BundleRequest::BundleRequest(const fs::path& folder, const std::string& name)
 
 std::shared_ptr<Bundle> BundleRequest::Take() {
     try {
-        std::optional<ZipEntries> entries = _reading.Take();
-        if (entries) return OpenBundles::Share(_path, [&] { return std::move(*entries); });
+        std::optional<ZipArchive> archive = _reading.Take();
+        if (archive) return OpenBundles::Share(_path, [&] { return std::move(*archive); });
         _error = _reading.error();
     } catch (const Error& failure) {
         _error = fmt::format("{}: {}", _path.string(), failure.what());

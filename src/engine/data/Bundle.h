@@ -28,17 +28,17 @@ public:
     static std::string AssetEntry(std::string_view type, std::string_view name);
     static std::string FileEntry(std::string_view path);
 
-    Bundle(std::string name, ZipEntries entries);
+    Bundle(std::string name, ZipArchive archive);
 
     const std::string& name() const { return _name; }
     std::string ReadFile(std::string_view path) override;
-    std::string TakeFile(std::string_view path) override;
+    SharedBytes ShareFile(std::string_view path) override;
 
 private:
     Document ReadDocument(const Entry& entry) override;
 
     std::string _name;
-    ZipEntries _contents;
+    ZipArchive _archive;
 };
 
 /// A bundle being opened on another thread; see `FileRequest`.
@@ -53,7 +53,7 @@ public:
 
 private:
     std::filesystem::path _path;
-    FileRequest<ZipEntries> _reading;
+    FileRequest<ZipArchive> _reading;
     std::string _error;
 };
 

@@ -336,10 +336,28 @@ private:
     std::vector<std::string> _keys;
 };
 
+/// Empties the lists and objects from the leaves up, so that each is freed without children. The library's own
+/// destructor moves every value of the tree onto a stack first, which took as long as freeing them; the parser's
+/// limit on depth keeps this recursion short.
+void EmptyFromTheLeaves(Json& value) {
+    if (value.is_array()) {
+        auto& items = value.get_ref<Json::array_t&>();
+        for (Json& item : items) EmptyFromTheLeaves(item);
+        items.clear();
+    } else if (value.is_object()) {
+        auto& members = value.get_ref<Json::object_t&>();
+        for (auto& member : members) EmptyFromTheLeaves(member.second);
+        members.clear();
+    }
+}
+
 }
 
 std::shared_ptr<Json> ParseJson(std::string_view text, std::string_view file) {
-    return std::make_shared<Json>(Parser(text, file).Document());
+    return {new Json(Parser(text, file).Document()), [](Json* json) {
+                EmptyFromTheLeaves(*json);
+                delete json;
+            }};
 }
 
 }

@@ -1,5 +1,8 @@
 #include "engine/data/Zip.h"
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -34,16 +37,56 @@ Archive Open(const Source& source, int flags) {
     return archive;
 }
 
-std::string ReadEntry(zip_t* archive, const zip_stat_t& entry) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
-    if (!file) throw std::runtime_error(fmt::format("{}: {}", entry.name, zip_strerror(archive)));
+// The records of the format that a reader meets, with their fixed sizes; names and extra fields follow them.
+constexpr std::uint32_t kFileSignature = 0x04034b50;
+constexpr std::uint32_t kListedSignature = 0x02014b50;
+constexpr std::uint32_t kEndSignature = 0x06054b50;
+constexpr std::size_t kFileRecord = 30;
+constexpr std::size_t kListedRecord = 46;
+constexpr std::size_t kEndRecord = 22;
+constexpr std::size_t kLongestComment = 0xFFFF;
+constexpr std::uint32_t kEncrypted = 1;
+constexpr std::uint32_t kStored = 0;
 
-    // The checksum is only tested by a read that runs into the end.
-    std::string bytes(entry.size, '\0');
-    char beyond = 0;
-    if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-        zip_fread(file.get(), &beyond, 1) != 0)
-        throw std::runtime_error(fmt::format("{} is damaged", entry.name));
+constexpr std::string_view kDamagedList = "The list of files is damaged";
+
+/// A little-endian number of two or four bytes; the caller has made sure that they are there.
+std::uint32_t Little(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// Where the record at the end starts, which says where the list of files is. Only a comment may follow it.
+std::size_t FindEnd(std::string_view archive) {
+    if (archive.size() >= kEndRecord) {
+        const std::size_t last = archive.size() - kEndRecord;
+        const std::size_t first = last - std::min(last, kLongestComment);
+        for (std::size_t at = last + 1; at-- > first;) {
+            if (Little(archive, at, 4) == kEndSignature && Little(archive, at + 20, 2) == last - at) return at;
+        }
+    }
+    throw std::runtime_error("It is not an archive, or it has been cut short");
+}
+
+/// The bytes of the file that a record of the list describes, which must lie before the list and match its checksum.
+std::string_view StoredFile(std::string_view archive, std::size_t listed, std::string_view name, std::size_t list) {
+    const std::uint32_t flags = Little(archive, listed + 8, 2);
+    const std::uint32_t method = Little(archive, listed + 10, 2);
+    const std::uint32_t checksum = Little(archive, listed + 16, 4);
+    const std::size_t packedSize = Little(archive, listed + 20, 4);
+    const std::size_t size = Little(archive, listed + 24, 4);
+    const std::size_t record = Little(archive, listed + 42, 4);
+    if ((flags & kEncrypted) != 0 || method != kStored || packedSize != size)
+        throw std::runtime_error(fmt::format("{} is compressed or encrypted", name));
+
+    const auto damaged = [&] { return std::runtime_error(fmt::format("{} is damaged", name)); };
+    if (record > list || list - record < kFileRecord || Little(archive, record, 4) != kFileSignature) throw damaged();
+    const std::size_t nameSize = Little(archive, record + 26, 2);
+    const std::size_t start = record + kFileRecord + nameSize + Little(archive, record + 28, 2);
+    if (start > list || list - start < size || archive.substr(record + kFileRecord, nameSize) != name) throw damaged();
+    const std::string_view bytes = archive.substr(start, size);
+    if (crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != checksum) throw damaged();
     return bytes;
 }
 
@@ -73,20 +116,41 @@ std::string Zip(const ZipEntries& entries) {
     return bytes;
 }
 
-ZipEntries Unzip(std::string_view bytes) {
-    if (bytes.empty()) throw std::runtime_error("The file is empty");
-    const Source source = MemorySource(bytes);
-    const Archive archive = Open(source, ZIP_RDONLY | ZIP_CHECKCONS);
+ZipArchive::ZipArchive(std::string bytes) : _bytes(std::make_shared<const std::string>(std::move(bytes))) {
+    const std::string_view archive = *_bytes;
+    if (archive.empty()) throw std::runtime_error("The file is empty");
+    const std::size_t end = FindEnd(archive);
+    const std::size_t count = Little(archive, end + 10, 2);
+    const std::size_t listSize = Little(archive, end + 12, 4);
+    const std::size_t list = Little(archive, end + 16, 4);
+    // One part only, with the list right before the end.
+    if (Little(archive, end + 4, 4) != 0 || Little(archive, end + 8, 2) != count || list > end ||
+        end - list != listSize)
+        throw std::runtime_error(std::string(kDamagedList));
 
-    ZipEntries entries;
-    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
-    for (zip_uint64_t index = 0; index < count; ++index) {
-        zip_stat_t entry;
-        // Nothing is compressed, so no honest entry is larger than the archive.
-        if (zip_stat_index(archive.get(), index, 0, &entry) != 0 || entry.size > bytes.size())
-            throw std::runtime_error("The list of files is damaged");
-        entries.emplace(entry.name, ReadEntry(archive.get(), entry));
+    std::size_t at = list;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (end - at < kListedRecord || Little(archive, at, 4) != kListedSignature)
+            throw std::runtime_error(std::string(kDamagedList));
+        const std::size_t nameSize = Little(archive, at + 28, 2);
+        const std::size_t size = kListedRecord + nameSize + Little(archive, at + 30, 2) + Little(archive, at + 32, 2);
+        if (end - at < size) throw std::runtime_error(std::string(kDamagedList));
+        const std::string_view name = archive.substr(at + kListedRecord, nameSize);
+        if (!_files.emplace(name, StoredFile(archive, at, name, list)).second)
+            throw std::runtime_error(fmt::format("{} is there twice", name));
+        at += size;
     }
+    if (at != end) throw std::runtime_error(std::string(kDamagedList));
+}
+
+SharedBytes ZipArchive::Share(std::string_view name) const {
+    const auto found = _files.find(name);
+    return found == _files.end() ? nullptr : ShareBytes(_bytes, found->second);
+}
+
+ZipEntries Unzip(std::string_view archive) {
+    ZipEntries entries;
+    for (const auto& [name, bytes] : ZipArchive(std::string(archive)).files()) entries.emplace(name, bytes);
     return entries;
 }
 

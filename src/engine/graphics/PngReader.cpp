@@ -25,7 +25,7 @@ PngReader::Decoder::~Decoder() {
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
-PngReader::PngReader(std::string_view bytes, Texels texels) : _unread(bytes) {
+PngReader::PngReader(std::string_view bytes, Texels texels, Checksums checksums) : _unread(bytes) {
     if (!bytes.starts_with("\x89PNG")) throw Error("not a PNG image");
     auto& [png, info] = _decoder;
     png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Refuse, [](png_structp, png_const_charp) {});
@@ -33,6 +33,10 @@ PngReader::PngReader(std::string_view bytes, Texels texels) : _unread(bytes) {
     if (!info) throw std::bad_alloc();
     png_set_read_fn(png, &_unread, Supply);
     png_set_user_limits(png, kLargestSide, kLargestSide);
+    if (checksums == Checksums::Skip) {
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    }
     png_read_info(png, info);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) throw Error("an interlaced PNG image cannot be read");
 

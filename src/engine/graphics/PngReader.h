@@ -23,9 +23,13 @@ public:
     /// How texels come out: always as `Pixel`s, or those of a grey file as two bytes, the grey and the alpha.
     enum class Texels { Rgba, GreyKept };
 
+    /// Whether the file's own checksums are tested. Those of the packed pixels cost a tenth of decoding them, and a
+    /// bundle's files have been tested whole when it opened.
+    enum class Checksums { Test, Skip };
+
     /// The bytes must outlive the reader.
-    explicit PngReader(std::string_view bytes, Texels texels = Texels::Rgba);
-    PngReader(std::string&& bytes, Texels texels = Texels::Rgba) = delete;
+    explicit PngReader(std::string_view bytes, Texels texels = Texels::Rgba, Checksums checksums = Checksums::Test);
+    PngReader(std::string&& bytes, Texels texels = Texels::Rgba, Checksums checksums = Checksums::Test) = delete;
     PngReader(const PngReader&) = delete;
 
     int width() const;

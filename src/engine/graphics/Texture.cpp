@@ -64,9 +64,9 @@ void Texture::OnLoaded(const Reader& reader) {
     if (!reader.context().source) reader.Fail("a texture can only come from a bundle");
     // The bundle keeps the file, so a copy here would hold it twice.
     _source = reader.context().source;
-    const std::string encoded = _source->ReadFile(_file);
+    const SharedBytes encoded = _source->ShareFile(_file);
     try {
-        std::tie(_width, _height) = Bitmap::SizeOfPng(encoded);
+        std::tie(_width, _height) = Bitmap::SizeOfPng(*encoded);
     } catch (const Error& error) {
         reader.Fail(fmt::format("{}: {}", _file, error.what()));
     }
@@ -75,7 +75,7 @@ void Texture::OnLoaded(const Reader& reader) {
 const Bitmap& Texture::bitmap() {
     if (_source) {
         try {
-            setBitmap(Bitmap::FromPng(_source->ReadFile(_file)));
+            setBitmap(Bitmap::FromPng(*_source->ShareFile(_file)));
         } catch (const Error& error) {
             Log::Error("[Texture] {}: {}", _file, error.what());
             setBitmap(Bitmap(_width, _height));
@@ -176,11 +176,11 @@ void Texture::Store(int channels) const {
 }
 
 void Texture::UploadPng() {
-    std::string encoded;
+    SharedBytes encoded;
     std::optional<PngReader> reader;
     try {
-        encoded = _source->ReadFile(_file);
-        reader.emplace(encoded, PngReader::Texels::GreyKept);
+        encoded = _source->ShareFile(_file);
+        reader.emplace(*encoded, PngReader::Texels::GreyKept, PngReader::Checksums::Skip);
     } catch (const Error& error) {
         Log::Error("[Texture] {}: {}", _file, error.what());
         Store(sizeof(Pixel));
