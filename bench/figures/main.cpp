@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "Allocations.h"
@@ -162,7 +163,13 @@ Climb Survey(const std::string& level) {
         const double time = Mean(std::span(climb.frames).subspan(first, kStretchFrames), &Frame::time);
         if (time > climb.stretchTime) std::tie(climb.stretch, climb.stretchTime) = std::pair(first, time);
     }
-    climb.loadTime = Apart([&] { return std::vector{RecordedClimb({.level = level, .draw = true}).loadTime()}; })[0];
+    // Loading, like a frame, does the same work every time, so its quickest is its cost without interruptions.
+    climb.loadTime = std::numeric_limits<double>::max();
+    for (int i = 0; i < kRepeats; ++i) {
+        const double load =
+            Apart([&] { return std::vector{RecordedClimb({.level = level, .draw = true}).loadTime()}; })[0];
+        climb.loadTime = std::min(climb.loadTime, load);
+    }
     climb.mostDrawCalls = MostDrawCalls(climb);
 
     const auto quiet = std::ranges::count(climb.frames, 0, &Frame::allocations);
