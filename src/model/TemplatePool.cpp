@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
 
 namespace Pelmo::Utils {
@@ -23,6 +24,10 @@ TemplatePool::TemplatePool(const Transform* original, Transform& container)
 void TemplatePool::Prewarm(int count) {
     for (int i = 0; i < count; ++i) {
         Engine::SceneObject& instance = Engine::Instantiate(original(), _container);
+        // Its animations are tied to their fields now, as the template left them, rather than when the instance is
+        // first played in the middle of a climb.
+        for (Engine::Animator* animator : instance.GetComponentsInChildren<Engine::Animator>(true))
+            Engine::Guarded(animator, [&] { animator->Bind(); });
         instance.SetActive(false);
         _pool.emplace_back(&instance.transform());
     }
