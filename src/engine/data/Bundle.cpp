@@ -65,7 +65,7 @@ std::string Bundle::ReadFile(std::string_view path) {
 
 SharedBytes Bundle::ShareFile(std::string_view path) {
     SharedBytes shared = _archive.Share(FileEntry(path));
-    if (!shared) ReadFile(path);
+    if (!shared) ReadFile(path);  // Throws that the bundle holds no such file.
     return shared;
 }
 

@@ -148,10 +148,4 @@ SharedBytes ZipArchive::Share(std::string_view name) const {
     return found == _files.end() ? nullptr : ShareBytes(_bytes, found->second);
 }
 
-ZipEntries Unzip(std::string_view archive) {
-    ZipEntries entries;
-    for (const auto& [name, bytes] : ZipArchive(std::string(archive)).files()) entries.emplace(name, bytes);
-    return entries;
-}
-
 }

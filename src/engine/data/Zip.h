@@ -34,7 +34,4 @@ private:
     Files _files;
 };
 
-/// Unpacks a whole archive into copies, as `ZipArchive` reads it.
-ZipEntries Unzip(std::string_view archive);
-
 }

@@ -53,13 +53,12 @@ TexelRows HalveRows(const TexelRows& rows, std::vector<std::uint8_t>& storage) {
         const std::uint8_t* lower = &rows.bytes[static_cast<std::size_t>(2 * y - rows.first) * stride];
         const std::uint8_t* upper = 2 * y + 1 < rows.size.y ? lower + stride : lower;
         std::uint8_t* target = &storage[static_cast<std::size_t>(y - first) * texels * channels];
-        if (rows.size.x == 1) {
-            HalveAnyRow(lower, upper, rows.size.x, channels, target);
-        } else if (channels == 1) {
+        const bool paired = rows.size.x > 1;
+        if (paired && channels == 1) {
             HalveRow<1>(lower, upper, texels, target);
-        } else if (channels == 2) {
+        } else if (paired && channels == 2) {
             HalveRow<2>(lower, upper, texels, target);
-        } else if (channels == 4) {
+        } else if (paired && channels == 4) {
             HalveRow<4>(lower, upper, texels, target);
         } else {
             HalveAnyRow(lower, upper, rows.size.x, channels, target);
