@@ -1,10 +1,15 @@
 #include "elements/switches/DoorElement.h"
 #include "elements/switches/MultiTargetElement.h"
 #include "elements/switches/SwitchElement.h"
+#include "engine/data/Assets.h"
 #include "engine/data/Codec.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "framework/geometry/UtilsLines.h"
 #include "game/GameEngine.h"
 #include "game/level/LevelSpawner.h"
+#include "game/level/LevelTheme.h"
 #include "game/level/SpawnSettings.h"
 #include "game/player/Player.h"
 #include "support/Scenario.h"
@@ -14,6 +19,7 @@ namespace {
 
 using namespace Game::Elements;
 using Engine::Vec2;
+using Game::Level::ThemeGroup;
 
 class SwitchesTest : public Scenario {
 protected:
@@ -24,6 +30,19 @@ protected:
     float Withdrawn(const char* door) const {
         const auto* vine = Element<DoorElement>(door).transform().Find("DoorFromBothSides/Left3");
         return vine->localPosition().y - 3.3f;
+    }
+
+    const Engine::LineRenderer& Vine(const char* name) const {
+        return orb("switch").transform().Find(name)->RequireComponent<Engine::LineRenderer>();
+    }
+    static std::vector<Vec2> PathOf(const Engine::LineRenderer& vine) {
+        return {vine.positions().begin(), vine.positions().end()};
+    }
+    /// In the world, the point at that share of the vine's length from its root.
+    static Vec2 Along(const Engine::LineRenderer& vine, float share) {
+        const std::vector<Vec2> path = PathOf(vine);
+        return vine.transform().TransformPoint(
+            UtilsLines::SamplePolyline(path, share, UtilsLines::GetPolylineDistance(path)));
     }
 
     void Override(Game::AbstractElement& element, const Game::Level::DynamicField& field) {
@@ -51,11 +70,66 @@ TEST_F(SwitchesTest, ADoorBlocksUntilItsSwitchIsTouchedWhichFiresOnce) {
     StepSeconds(0.8);
     EXPECT_GT(Withdrawn("gate"), 2.5f);
     EXPECT_EQ(orb("switch").vineDelta(), 0.0f);
-    const auto& vine = orb("switch").transform().Find("Vine1")->RequireComponent<Engine::LineRenderer>();
-    EXPECT_LT(vine.positions().size(), 2U) << "a vine drawn back to its root shows nothing";
     SlingAt(PlaceOf("switch"), 0.15f);
     WaitUntil([&] { return glm::distance(player().position(), PlaceOf("switch")) < 0.3f; }, 2.0);
     EXPECT_TRUE(IsOpen("gate"));
+}
+
+TEST_F(SwitchesTest, ATouchDrawsTheVinesBackIntoTheirRootsWithTheirTipsOnWhatIsLeft) {
+    StartLevelAt("practice-switches", "hold1");
+    const Engine::Pixel walls = Engine::Pixel::From(
+        Engine::Assets::Get<Game::Level::LevelTheme>("Emberdeep").SampleThemeColor(ThemeGroup::Walls, 0.5f));
+    const auto shows = [&](const Engine::Bitmap& picture, const Engine::LineRenderer& vine, float share) {
+        const Vec2 pixel = Engine::Camera::main()->WorldToScreenPoint(Along(vine, share));
+        return picture.At(Engine::RoundToInt(pixel.x), Engine::RoundToInt(pixel.y)) == walls;
+    };
+    const auto expectShown = [&](float share) {
+        for (const char* name : {"Vine1", "Vine2"}) {
+            const Engine::LineRenderer& vine = Vine(name);
+            EXPECT_EQ(vine.positions().size(), 10U) << name << " keeps its whole line";
+            EXPECT_FLOAT_EQ(vine.properties().GetFloat(Engine::PropertyId("_Offset")), 1.0f - share) << name;
+            const std::vector<Vec2> path = PathOf(vine);
+            const Vec2 tip(vine.transform().Find("Tip")->localPosition());
+            EXPECT_LT(UtilsLines::DistanceToPolyLine(tip, path), 1e-4f) << name;
+            EXPECT_NEAR(UtilsLines::GetDeltaOnPolyline(path, tip, UtilsLines::GetPolylineDistance(path)), share, 1e-4f)
+                << name;
+        }
+    };
+    expectShown(1.0f);
+    Engine::Bitmap picture = driver().Shot();
+    EXPECT_TRUE(shows(picture, Vine("Vine2"), 0.25f) && shows(picture, Vine("Vine2"), 0.75f));
+
+    Sling(105.0f, 0.8f);
+    WaitUntil([&] { return orb("switch").IsTriggered(); }, 2.0);
+    WaitUntil([&] { return orb("switch").vineDelta() < 0.55f; }, 0.8);
+    const float share = orb("switch").vineDelta();
+    ASSERT_GT(share, 0.4f);
+    expectShown(share);
+    picture = driver().Shot();
+    EXPECT_TRUE(shows(picture, Vine("Vine2"), 0.25f)) << "what is left of it";
+    EXPECT_FALSE(shows(picture, Vine("Vine2"), 0.75f)) << "what has drawn back";
+
+    StepSeconds(0.8);
+    expectShown(0.0f);
+}
+
+TEST_F(SwitchesTest, ItsVinesAndTipsWearTheWallsOfItsThemeAndItsOrbAndBurstItsOwnGroup) {
+    StartLevelAt("practice-switches", "hold1");
+    const Game::Level::LevelTheme& theme = *Engine::Assets::Get<Game::Level::LevelTheme>("Emberdeep").hardModeTheme();
+    SwitchElement& element = orb("switch");
+    element.SetTheme(theme);
+    const auto row = [&](const char* path) {
+        return element.transform().Find(path)->RequireComponent<Engine::SpriteRenderer>().properties().GetFloat(
+            Engine::kPropertyColorRow);
+    };
+    for (const char* name : {"Vine1", "Vine2"}) {
+        EXPECT_EQ(Vine(name).material()->color(), theme.GetThemeSpriteColor(ThemeGroup::Walls)) << name;
+        EXPECT_EQ(row(fmt::format("{}/Tip", name).c_str()), theme.GetTextureV(ThemeGroup::Walls)) << name;
+    }
+    EXPECT_EQ(Vine("Vine1").material(), Vine("Vine2").material());
+    EXPECT_EQ(row("Burst"), theme.GetTextureV(ThemeGroup::Switch));
+    EXPECT_EQ(Engine::Assets::Get<Engine::Material>("SwitchVineLine").color(), Engine::Color(1.0f))
+        << "switches in other themes keep their own colours";
 }
 
 TEST_F(SwitchesTest, ARunStartedAtAHoldFindsTheDoorsBelowOpenAsIfItHadClimbedThere) {

@@ -13,8 +13,7 @@ namespace {
 using Engine::Vec2;
 using Engine::Vec3;
 
-constexpr Engine::PropertyId kShaderWithdrawn("_Withdrawn");
-constexpr Engine::PropertyId kShaderStemRow("_StemRow");
+constexpr Engine::PropertyId kShaderOffset("_Offset");
 constexpr float kLineDepth = 0.01f;
 constexpr float kTipDepth = -0.01f;
 /// The share of the vine from which its tip takes its direction, and over which it shrinks away at the root.
@@ -30,6 +29,7 @@ void SwitchVine::Lay(Vec2 root, Vec2 orb, Vec2 otherRoot) {
         _positions[i] = Vec3(Utils::UtilsMath::CatmullRomSpline2D_V2(root, root, orb, otherRoot, t), kLineDepth);
     }
     _distance = UtilsLines::GetPolylineDistance(_positions);
+    _lineRenderer->SetPositions(_positions);
 }
 
 void SwitchVine::Show(float share) {
@@ -38,24 +38,16 @@ void SwitchVine::Show(float share) {
     _tip->transform().setLocalPosition(Vec3(tip, kTipDepth));
     _tip->transform().setLocalRotation(Engine::AngleOf(tip - behind) - 90.0f);
     _tip->transform().setLocalScale(std::min(share / kTipShare, 1.0f));
-    // The line ends at the tip and its picture goes by the distance from the root, which the line's own texture
-    // coordinate gives: so vines that are whole differ in nothing but their vertices, and share a draw call.
-    const float shown = share * _distance;
-    std::size_t count = 0;
-    float walked = 0.0f;
-    for (std::size_t i = 0; i < kPointCount && walked < shown; ++i) {
-        if (i > 0) walked += glm::distance(Vec2(_positions[i - 1]), Vec2(_positions[i]));
-        if (walked < shown) _shown[count++] = _positions[i];
-    }
-    _shown[count++] = Vec3(tip, kLineDepth);
-    _lineRenderer->SetPositions(std::span(_shown).first(count));
-    _lineRenderer->properties().SetFloat(kShaderWithdrawn, _distance - shown);
+    // The two vines of a switch always show the same share, so that they are drawn at once.
+    _lineRenderer->properties().SetFloat(kShaderOffset, 1.0f - share);
 }
 
 void SwitchVine::SetTheme(const Level::LevelTheme& theme) {
     theme.ApplyToSpriteRenderer(*_tip, Level::ThemeGroup::Walls);
-    _lineRenderer->properties().SetFloat(kShaderStemRow, theme.GetTextureV(Level::ThemeGroup::Walls));
-    theme.ApplyToSpriteRenderer(*_lineRenderer, Level::ThemeGroup::Switch);
+}
+
+void SwitchVine::SetMaterial(Engine::Material& material) {
+    _lineRenderer->setMaterial(&material);
 }
 
 }

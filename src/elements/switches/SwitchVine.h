@@ -6,6 +6,7 @@
 
 namespace Engine {
 class LineRenderer;
+class Material;
 class SpriteRenderer;
 }
 
@@ -21,9 +22,11 @@ class SwitchVine final : public Engine::Component {
 public:
     /// It arrives at the orb heading for the other vine's root, so that the two look like one.
     void Lay(Engine::Vec2 root, Engine::Vec2 orb, Engine::Vec2 otherRoot);
-    /// 1 is whole, 0 withdrawn.
+    /// 1 is whole, 0 withdrawn. The line keeps all its points: its shader hides the share that has drawn back.
     void Show(float share);
     void SetTheme(const Level::LevelTheme& theme);
+    /// Shared by the two vines of a switch, which are coloured through it.
+    void SetMaterial(Engine::Material& material);
 
 private:
     static constexpr std::size_t kPointCount = 10;
@@ -32,7 +35,6 @@ private:
     Engine::Handle<Engine::SpriteRenderer> _tip;
 
     std::array<Engine::Vec3, kPointCount> _positions{};
-    std::array<Engine::Vec3, kPointCount + 1> _shown{};  ///< From the root to the tip.
     float _distance = 0.0f;
 
     BOOST_DESCRIBE_CLASS(SwitchVine, (Engine::Component), (), (), (_lineRenderer, _tip))
