@@ -25,6 +25,8 @@ class MenuTest : public MenuScenario {
 protected:
     static State state() { return MenuController::instance()->state(); }
 
+    static Rect OnScreen(const Transform& transform) { return transform.matrix().Bounds(RectTransform::Of(transform)); }
+
     static void ExpectEveryTextFits() {
         views().viewParent->object().ForEachInChildren<Label>([](Label& label) {
             EXPECT_FALSE(label.Overflows()) << label.text();
@@ -115,14 +117,20 @@ TEST_F(MenuTest, CreditsRollRoundAndOnlyLinksWithAnAddressCanBePressed) {
     EXPECT_NEAR(column.anchoredPosition().y, -end + 14, 1);
 }
 
-TEST_F(MenuTest, AchievementsShowTheirProgressAndFollowAFinger) {
+TEST_F(MenuTest, AchievementsShowTheirProgressAndFollowTheWheelAndAFinger) {
     StartToMenuButton();
     Choose("Menu");
     Choose("Achievements");
     EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("[0-9]+%"))) << "the intro counts among the levels";
 
-    const Transform& list = Inside<ScrollView>("OverlayAchievements").transform().GetChild(0);
+    const Transform& window = Inside<ScrollView>("OverlayAchievements").transform();
+    const Transform& list = window.GetChild(0);
     const float top = list.position().y;
+    const float viewHeight = OnScreen(window).height;
+    driver().Wheel({0.5f, 0.5f}, -2);
+    EXPECT_NEAR(list.position().y - top, 0.4f * viewHeight, 1) << "two notches down";
+    driver().Wheel({0.5f, 0.5f}, 2);
+    EXPECT_NEAR(list.position().y, top, 1);
     driver().Down({0.5f, 0.3f});
     for (const float y : {0.35f, 0.5f}) driver().Move({0.5f, y});
     EXPECT_GT(list.position().y, top + 0.04f * Screen::size().y);
