@@ -136,6 +136,29 @@ TEST_F(MenuTest, AchievementsShowTheirProgressAndFollowTheWheelAndAFinger) {
     EXPECT_GT(list.position().y, top + 0.04f * Screen::size().y);
 }
 
+TEST_F(MenuTest, AchievementsOfferTheGameServicesOnlyWhereTheyOpenAScreenAndTheListTakesTheButtonsPlace) {
+    StartToMenuButton();
+    Choose("Menu");
+    Choose("Achievements");
+    EXPECT_FALSE(driver().CanPress("GameServices")) << "without a services folder nothing would open";
+    const Rect without = OnScreen(Inside<ScrollView>("OverlayAchievements").transform());
+
+    options.launch.folders.services = options.launch.folders.save / "services";
+    StartToMenuButton();
+    Choose("Menu");
+    Choose("Achievements");
+    const Rect with = OnScreen(Inside<ScrollView>("OverlayAchievements").transform());
+    const Rect button = OnScreen(*views().viewParent->Find("OverlayAchievements/Sheet/GameServices"));
+    EXPECT_EQ(without.yMax(), with.yMax());
+    EXPECT_LT(button.yMax(), with.y);
+    EXPECT_LT(without.y, button.y + button.height / 4) << "the list takes most of the button's place";
+    EXPECT_GT(without.y, button.y) << "and keeps clear of the sheet's rounded corners";
+
+    Choose("GameServices");
+    WaitUntil([] { return !Application::instance().requests().lastMessage.empty(); });
+    EXPECT_THAT(Application::instance().requests().lastMessage, HasSubstr("%"));
+}
+
 TEST_F(MenuTest, DiagnosticsShowTheFrameRateWhilePaused) {
     StartToMenuButton();
     Time::setTimeScale(0);
