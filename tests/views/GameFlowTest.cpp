@@ -141,6 +141,21 @@ TEST_F(GameFlowTest, ATimeTrialHasAClockARetryABestTimeAndABanner) {
     EXPECT_EQ(GameProgressController::instance()->GetBestTime(Challenge(1, ChallengeType::Time)), time);
 }
 
+TEST_F(GameFlowTest, ATimeTrialOffersItsLeaderboardOnlyWhereTheGameServicesHaveAScreenForIt) {
+    for (const bool services : {false, true}) {
+        if (services) options.launch.folders.services = options.launch.folders.save / "services";
+        StartWithCompleted(1);
+        Select("Level1");
+        Choose("TimeTrial");
+        StepSeconds(1.0);  // The buttons beside the panel pop up after it.
+        EXPECT_EQ(driver().CanPress("Leaderboard"), services);
+    }
+    Choose("Leaderboard");
+    const auto& requests = Engine::Application::instance().requests();
+    WaitUntil([&] { return !requests.lastMessage.empty(); });
+    EXPECT_EQ(requests.lastMessage, "No scores yet.");
+}
+
 TEST_F(GameFlowTest, ALockedLevelOpensNoPanelAndALockedBonusLevelDoesNotStart) {
     StartWithCompleted(0);
     Select("Level3");
