@@ -12,7 +12,7 @@ class Window;
 class World;
 
 /// Runs a world in a window at the pace that `Application` asks for. The mouse becomes one more finger of
-/// `Input`, with a wheel, and Escape the back key.
+/// `Input`, and Escape the back key.
 class WindowLoop {
 public:
     WindowLoop(Window& window, World& world);
