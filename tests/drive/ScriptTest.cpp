@@ -35,7 +35,7 @@ TEST_F(ScriptTest, ADragJumpsAndTheAnswersTellOfIt) {
 TEST_F(ScriptTest, ABadLineFailsAndRunsNoFrame) {
     StartContent();
     for (const char* line : {"fly", "wait", "wait -1", "wait 2 3", "wait 99999999999", "tap 0.5", "tap nan 0", "up now",
-                             "press Nothing", "shot", "sling 90 1", "\xff"}) {
+                             "press Nothing", "shot", "sling 90 1", "wheel 0.5 0.5", "wheel 0.5 0.5 1 2", "\xff"}) {
         const Json answer = Run(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;

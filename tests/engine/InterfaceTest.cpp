@@ -159,6 +159,37 @@ TEST_F(InterfaceTest, ScrollViewTakesTheFingerFromAButtonGlidesAndSpringsBackWhi
     EXPECT_NEAR(scroll.verticalPosition(), 1, 0.001f);
 }
 
+TEST_F(InterfaceTest, TheMouseWheelMovesTheScrollViewUnderItAStepANotchAndItGivesAtTheEnds) {
+    OpenCanvas(
+        R"("Window": {"components": {"Rect": {"_size": [100, 100]}, "Mask": {}, "ScrollView": {"_content": "List"}}, "children": {
+        "List": {"components": {"Rect": {"_anchor": "TopRow", "_pivot": [0.5, 1], "_size": [0, 400]}, "Image": {"_blocksPointer": true}}}}})");
+    Time::setTimeScale(0);
+    auto& scroll = Get<ScrollView>("Window");
+    const auto pixelsDown = [&] { return (1 - scroll.verticalPosition()) * 300; };
+
+    driver().Wheel(Touch(0, -70), -1);
+    EXPECT_EQ(pixelsDown(), 0) << "the masked part is not under the mouse";
+    driver().Wheel(Touch(0, 0), -1);
+    EXPECT_NEAR(pixelsDown(), 20, 0.01f) << "a fifth of the view";
+    driver().Wheel(Touch(30, 30), -2.5f);
+    EXPECT_NEAR(pixelsDown(), 70, 0.01f) << "a touchpad turns it by less than a notch";
+    driver().Wheel(Touch(0, 0), 1);
+    Step(30);
+    EXPECT_NEAR(pixelsDown(), 50, 0.01f) << "it stays where the wheel left it";
+
+    for (const float notches : {3.0f, -20.0f}) {
+        float furthest = 0;
+        for (int turn = 0; turn < 20; ++turn) {
+            driver().Wheel(Touch(0, 0), notches);
+            furthest = std::max(furthest, std::abs(pixelsDown() - (notches > 0 ? 0 : 300)));
+        }
+        EXPECT_GT(furthest, 5);
+        EXPECT_LT(furthest, 20.01f) << "it gives a step at most, however fast the wheel spins";
+        StepSeconds(1.5);
+        EXPECT_NEAR(pixelsDown(), notches > 0 ? 0 : 300, 0.5f);
+    }
+}
+
 TEST_F(InterfaceTest, SliderJumpsToATouchAndStopsAtItsEnds) {
     OpenCanvas(R"("Slider": {"components": {"Rect": {"_size": [100, 40]}, "Image": {"_blocksPointer": true},
                                             "Slider": {"_track": ".", "_filled": "Filled", "_handle": "Handle"}},

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/platform/Application.h"
+#include "framework/localisation/LocalisationString.h"
 #include "game/GameEngine.h"
 #include "game/TimeController.h"
 #include "game/player/Player.h"
@@ -56,6 +57,16 @@ TEST_F(GameFlowTest, AFirstLaunchLeadsThroughTheIntroToTheFirstLevelAndOnToTheSe
     Select("Level1");
     EXPECT_TRUE(driver().CanPress("TimeTrial") && driver().CanPress("Nightmare") && driver().CanPress("Share"));
     EXPECT_THAT(LoggedRuns(), ElementsAre("level_start", "level_complete", "level_start", "level_complete"));
+}
+
+TEST_F(GameFlowTest, ACompletedLevelSharesItsMessageAloneWhileTheGameHasNoLink) {
+    StartWithCompleted(2);
+    Select("Level2");
+    Choose("Share");
+    const auto& requests = Engine::Application::instance().requests();
+    WaitUntil([&] { return !requests.clipboardText.empty(); });
+    EXPECT_EQ(requests.clipboardText, Kavu::Localisation::LocalisationString{"ShareDefault"}.Format(2))
+        << "no line stands for the link";
 }
 
 TEST_F(GameFlowTest, PauseHoldsTheRunAndLeadsToARestartOrTheMap) {
@@ -128,6 +139,21 @@ TEST_F(GameFlowTest, ATimeTrialHasAClockARetryABestTimeAndABanner) {
     WaitUntil([] { return Shows("Complete!"); }, 30.0);
     WaitForMap();
     EXPECT_EQ(GameProgressController::instance()->GetBestTime(Challenge(1, ChallengeType::Time)), time);
+}
+
+TEST_F(GameFlowTest, ATimeTrialOffersItsLeaderboardOnlyWhereTheGameServicesHaveAScreenForIt) {
+    for (const bool services : {false, true}) {
+        if (services) options.launch.folders.services = options.launch.folders.save / "services";
+        StartWithCompleted(1);
+        Select("Level1");
+        Choose("TimeTrial");
+        StepSeconds(1.0);  // The buttons beside the panel pop up after it.
+        EXPECT_EQ(driver().CanPress("Leaderboard"), services);
+    }
+    Choose("Leaderboard");
+    const auto& requests = Engine::Application::instance().requests();
+    WaitUntil([&] { return !requests.lastMessage.empty(); });
+    EXPECT_EQ(requests.lastMessage, "No scores yet.");
 }
 
 TEST_F(GameFlowTest, ALockedLevelOpensNoPanelAndALockedBonusLevelDoesNotStart) {

@@ -76,6 +76,25 @@ TEST_F(MapTest, BothEndsGiveAndSpringBackAndTheStatisticsAreAtTheTop) {
     EXPECT_NEAR(statistics.transform().position2D().y, CameraY(), 3.0f);
 }
 
+TEST_F(MapTest, TheMouseWheelMovesItAtOnceClosesThePanelAndGivesAtTheBottom) {
+    Choose("Level1");
+    ASSERT_TRUE(IsOpen("OverlayChallengePanel"));
+    const float start = CameraY();
+    driver().Wheel({0.5f, 0.9f}, 2);
+    const float viewHeight = Engine::Camera::main()->orthographicSize() * 2;
+    EXPECT_NEAR(CameraY() - start, 0.3f * viewHeight, 0.01f) << "two notches up";
+    Step(10);
+    EXPECT_NEAR(CameraY() - start, 0.3f * viewHeight, 0.01f) << "it stays where the wheel left it";
+    Settle();
+    EXPECT_FALSE(IsOpen("OverlayChallengePanel"));
+
+    for (int turn = 0; turn < 30; ++turn) driver().Wheel({0.5f, 0.5f}, -3);
+    EXPECT_LT(CameraY(), LevelSelect::LevelSelectEngine::kWorldMinY - 0.1f);
+    EXPECT_GT(CameraY(), LevelSelect::LevelSelectEngine::kWorldMinY - viewHeight);
+    StepSeconds(2.0);
+    EXPECT_NEAR(CameraY(), LevelSelect::LevelSelectEngine::kWorldMinY, 0.01f);
+}
+
 TEST_F(MapTest, ADragOrATapClosesThePanelAndOnlyTheNextTapSelects) {
     Choose("Level1");
     ASSERT_TRUE(IsOpen("OverlayChallengePanel"));

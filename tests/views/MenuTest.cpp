@@ -25,6 +25,8 @@ class MenuTest : public MenuScenario {
 protected:
     static State state() { return MenuController::instance()->state(); }
 
+    static Rect OnScreen(const Transform& transform) { return transform.matrix().Bounds(RectTransform::Of(transform)); }
+
     static void ExpectEveryTextFits() {
         views().viewParent->object().ForEachInChildren<Label>([](Label& label) {
             EXPECT_FALSE(label.Overflows()) << label.text();
@@ -115,17 +117,46 @@ TEST_F(MenuTest, CreditsRollRoundAndOnlyLinksWithAnAddressCanBePressed) {
     EXPECT_NEAR(column.anchoredPosition().y, -end + 14, 1);
 }
 
-TEST_F(MenuTest, AchievementsShowTheirProgressAndFollowAFinger) {
+TEST_F(MenuTest, AchievementsShowTheirProgressAndFollowTheWheelAndAFinger) {
     StartToMenuButton();
     Choose("Menu");
     Choose("Achievements");
     EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("[0-9]+%"))) << "the intro counts among the levels";
 
-    const Transform& list = Inside<ScrollView>("OverlayAchievements").transform().GetChild(0);
+    const Transform& window = Inside<ScrollView>("OverlayAchievements").transform();
+    const Transform& list = window.GetChild(0);
     const float top = list.position().y;
+    const float viewHeight = OnScreen(window).height;
+    driver().Wheel({0.5f, 0.5f}, -2);
+    EXPECT_NEAR(list.position().y - top, 0.4f * viewHeight, 1) << "two notches down";
+    driver().Wheel({0.5f, 0.5f}, 2);
+    EXPECT_NEAR(list.position().y, top, 1);
     driver().Down({0.5f, 0.3f});
     for (const float y : {0.35f, 0.5f}) driver().Move({0.5f, y});
     EXPECT_GT(list.position().y, top + 0.04f * Screen::size().y);
+}
+
+TEST_F(MenuTest, AchievementsOfferTheGameServicesOnlyWhereTheyOpenAScreenAndTheListTakesTheButtonsPlace) {
+    StartToMenuButton();
+    Choose("Menu");
+    Choose("Achievements");
+    EXPECT_FALSE(driver().CanPress("GameServices")) << "without a services folder nothing would open";
+    const Rect without = OnScreen(Inside<ScrollView>("OverlayAchievements").transform());
+
+    options.launch.folders.services = options.launch.folders.save / "services";
+    StartToMenuButton();
+    Choose("Menu");
+    Choose("Achievements");
+    const Rect with = OnScreen(Inside<ScrollView>("OverlayAchievements").transform());
+    const Rect button = OnScreen(*views().viewParent->Find("OverlayAchievements/Sheet/GameServices"));
+    EXPECT_EQ(without.yMax(), with.yMax());
+    EXPECT_LT(button.yMax(), with.y);
+    EXPECT_LT(without.y, button.y + button.height / 4) << "the list takes most of the button's place";
+    EXPECT_GT(without.y, button.y) << "and keeps clear of the sheet's rounded corners";
+
+    Choose("GameServices");
+    WaitUntil([] { return !Application::instance().requests().lastMessage.empty(); });
+    EXPECT_THAT(Application::instance().requests().lastMessage, HasSubstr("%"));
 }
 
 TEST_F(MenuTest, DiagnosticsShowTheFrameRateWhilePaused) {

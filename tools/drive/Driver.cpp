@@ -98,6 +98,11 @@ void Driver::Back() {
     Wait(1);
 }
 
+void Driver::Wheel(Vec2 at, float notches) {
+    Input::instance().PushWheel(at * Screen::size(), notches);
+    Wait(1);
+}
+
 void Driver::Press(std::string_view name) {
     const std::vector<Engine::PressTarget> targets = Engine::Interface::instance().FindPressTargets();
     const auto target = std::ranges::find(targets, name, &Engine::PressTarget::name);

@@ -61,6 +61,8 @@ public:
     void Up();
     void Tap(Vec2 at);
     void Back();
+    /// Notches above zero turn the mouse wheel away from the user.
+    void Wheel(Vec2 at, float notches);
     /// Taps the visible button or map node of that name. Throws when it is hidden or covered.
     void Press(std::string_view name);
     bool CanPress(std::string_view name) const;

@@ -31,6 +31,12 @@ public:
         return Last(Vec2(x, Next<float>("two numbers")));
     }
 
+    Engine::Vec3 Triple() {
+        const auto x = Next<float>("three numbers");
+        const auto y = Next<float>("three numbers");
+        return Last(Engine::Vec3(x, y, Next<float>("three numbers")));
+    }
+
     /// The rest of the line, which may hold spaces.
     std::string Name() {
         std::string name;
@@ -90,6 +96,11 @@ constexpr Command kCommands[] = {
     {"up", "", "lets go", [](Driver& driver, Arguments&) { driver.Up(); }},
     {"tap", "X Y", "touches and lets go", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Pair()); }},
     {"back", "", "the back key", [](Driver& driver, Arguments&) { driver.Back(); }},
+    {"wheel", "X Y N", "turns the mouse wheel over there by N notches: above zero to see what lies above",
+     [](Driver& driver, Arguments& arguments) {
+         const Engine::Vec3 wheel = arguments.Triple();
+         driver.Wheel({wheel.x, wheel.y}, wheel.z);
+     }},
     {"press", "NAME", "taps the visible button or map node of that name",
      [](Driver& driver, Arguments& arguments) { driver.Press(arguments.Name()); }},
     {"pull", "ANGLE STRENGTH", "touches and drags to aim a jump: 90 is straight up, 1 the strongest", Aim<Pull>},

@@ -5,6 +5,7 @@ namespace Engine {
 void Input::Run(Phase phase) {
     if (phase != Phase::Input) return;
     _anyLanded = _anyMoved = _anyLifted = _pressed = _released = _back = false;
+    _wheel = 0.0f;
     auto next = _queue.begin();
     while (next != _queue.end() && Apply(*next)) ++next;
     _queue.erase(_queue.begin(), next);
@@ -43,6 +44,10 @@ bool Input::Apply(const Change& change) {
             _held = _held && !isPointer;
             return true;
         case Kind::Back: return !std::exchange(_back, true);
+        case Kind::Wheel:
+            _wheel += change.notches;
+            _wheelPosition = change.position;
+            return true;
     }
     return true;
 }

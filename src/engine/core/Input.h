@@ -32,22 +32,27 @@ public:
     /// Where the pointer is, or last was.
     Vec2 position() const { return _position; }
     bool WasBackPressed() const { return _back; }
+    /// Notches that the mouse wheel turned in this frame, above zero away from the user, and where the mouse was.
+    float wheel() const { return _wheel; }
+    Vec2 wheelPosition() const { return _wheelPosition; }
 
     void PushDown(Vec2 position, int finger = 0) { _queue.push_back({Kind::Down, position, finger}); }
     void PushMove(Vec2 position, int finger = 0) { _queue.push_back({Kind::Move, position, finger}); }
     void PushUp(int finger = 0) { _queue.push_back({Kind::Up, {}, finger}); }
     void PushBack() { _queue.push_back({Kind::Back, {}, 0}); }
+    void PushWheel(Vec2 position, float notches) { _queue.push_back({Kind::Wheel, position, 0, notches}); }
 
     void Run(Phase phase) override;
     /// Before the systems that read it.
     int order() const override { return -100; }
 
 private:
-    enum class Kind { Down, Move, Up, Back };
+    enum class Kind { Down, Move, Up, Back, Wheel };
     struct Change {
         Kind kind;
         Vec2 position;
         int finger;
+        float notches = 0.0f;
     };
 
     /// False when the change has to wait for the next frame.
@@ -65,6 +70,8 @@ private:
     bool _held = false;
     bool _released = false;
     bool _back = false;
+    float _wheel = 0.0f;
+    Vec2 _wheelPosition{0.0f};
 };
 
 }

@@ -48,6 +48,10 @@ void WindowLoop::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL:
+            Input::instance().PushWheel(ToScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY) / Vec2(_window.size())),
+                                        event.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: HandleFinger(event); break;

@@ -24,12 +24,13 @@ bool HasHandler(const SceneObject& object) {
 }
 
 /// Whether or not the object is still active: a handler that saw the start of a gesture must see its end.
-template <class Handler>
-void Send(SceneObject* object, void (Handler::*message)(const PointerEvent&), const PointerEvent& pointer) {
+template <class Handler, class... Arguments>
+void Send(SceneObject* object, void (Handler::*message)(const PointerEvent&, Arguments...), const PointerEvent& pointer,
+          Arguments... arguments) {
     for (size_t i = 0; object && i < object->components().size(); ++i) {
         Component& component = *object->components()[i];
         auto* handler = dynamic_cast<Handler*>(&component);
-        if (handler && component.enabled()) Guarded(&component, [&] { (handler->*message)(pointer); });
+        if (handler && component.enabled()) Guarded(&component, [&] { (handler->*message)(pointer, arguments...); });
     }
 }
 
@@ -98,6 +99,7 @@ void Interface::Run(Phase phase) {
         if (input->WasPressed()) Press();
         if (input->IsHeld() || input->WasReleased()) Hold();
         if (input->WasReleased()) Release();
+        if (input->wheel() != 0.0f) Scroll(input->wheelPosition(), input->wheel());
     } else if (phase == Phase::Layout) {
         for (size_t i = 0; i < _canvases.size(); ++i) Guarded(_canvases[i], [&] { _canvases[i]->UpdateLayout(); });
     }
@@ -120,6 +122,10 @@ void Interface::Hold() {
         Send(_dragged, &IDragHandler::OnBeginDrag, _pointer);
     }
     if (_dragging) Send(_dragged, &IDragHandler::OnDrag, _pointer);
+}
+
+void Interface::Scroll(Vec2 position, float notches) const {
+    Send(FindHandler<IScrollHandler>(position), &IScrollHandler::OnScroll, {position, position}, notches);
 }
 
 void Interface::Release() {

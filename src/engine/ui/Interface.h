@@ -18,8 +18,8 @@ struct PressTarget {
     Vec2 position{0.0f};
 };
 
-/// Runs the canvases: at the start of a frame it turns the finger into presses and drags, and at the end it lays
-/// everything out.
+/// Runs the canvases: at the start of a frame it turns the finger into presses and drags, and the mouse wheel into
+/// scrolls, and at the end it lays everything out.
 class Interface final : public System {
 public:
     static Interface& instance() { return World::Get<Interface>(); }
@@ -59,6 +59,7 @@ private:
     void Press();
     void Hold();
     void Release();
+    void Scroll(Vec2 position, float notches) const;
 
     std::vector<Canvas*> _canvases;  ///< In the order of painting.
     std::vector<PointerBackdrop*> _backdrops;

@@ -34,6 +34,14 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
+/// The same for the mouse wheel, wherever the mouse is.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    /// Above zero the wheel turned away from the user, which asks to see what lies above.
+    virtual void OnScroll(const PointerEvent& pointer, float notches) = 0;
+};
+
 /// While it is enabled, the handlers on its object get every touch that misses the interface. It does not count as a
 /// part of the interface itself.
 class PointerBackdrop final : public Component {

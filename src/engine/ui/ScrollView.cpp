@@ -10,6 +10,8 @@ namespace {
 
 /// The share of the finger's movement that the content follows beyond an end.
 constexpr float kGive = 0.35f;
+/// How far a notch of the mouse wheel moves the content, as a share of the view's height.
+constexpr float kWheelStep = 0.2f;
 
 // Rates of exponential decay, per second.
 constexpr float kVelocitySmoothing = 20.0f;
@@ -53,6 +55,16 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
         _velocity = Lerp((offset - Offset()) / Time::unscaledDeltaTime(), _velocity, Remaining(kVelocitySmoothing));
     }
     _content->setAnchoredY(offset);
+}
+
+void ScrollView::OnScroll(const PointerEvent&, float notches) {
+    if (_dragging) return;
+    _velocity = 0.0f;
+    const float step = kWheelStep * RectTransform::Of(transform()).height;
+    const float wanted = Offset() - notches * step;
+    const float inside = Clamp(wanted, 0.0f, Range());
+    // However fast the wheel spins, the content gives a step at most.
+    _content->setAnchoredY(inside + Clamp((wanted - inside) * kGive, -step, step));
 }
 
 void ScrollView::OnLateUpdate() {

@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-/// Lets a finger move a taller child up and down inside this object's rectangle. The content glides on after a flick,
-/// and gives a little at its ends before it springs back. It runs on the unscaled clock.
-class ScrollView final : public Component, public IPressHandler, public IDragHandler {
+/// Lets a finger or the mouse wheel move a taller child up and down inside this object's rectangle. The content glides
+/// on after a flick, and gives a little at its ends before it springs back. It runs on the unscaled clock.
+class ScrollView final : public Component, public IPressHandler, public IDragHandler, public IScrollHandler {
 public:
     /// 1 at the top and 0 at the bottom, and beyond those while it gives. Content that fits is always at the top.
     float verticalPosition() const;
@@ -18,6 +18,7 @@ private:
     void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnEndDrag(const PointerEvent&) override { _dragging = false; }
+    void OnScroll(const PointerEvent& pointer, float notches) override;
     void OnLateUpdate() override;
 
     /// How far the content has moved up, and how far it can.

@@ -24,6 +24,8 @@ constexpr float kNodeAboveButton = 1.0f;
 constexpr float kScrollAboveTopNode = 4.0f;
 /// A drag longer than this clears the selection.
 constexpr float kRealDrag = 0.2f;
+/// How far a notch of the mouse wheel moves the camera, as a share of the view's height.
+constexpr float kWheelStep = 0.15f;
 
 constexpr float kCameraFocusSpeed = 10.0f;
 constexpr float kMinMove = 0.001f;
@@ -206,6 +208,13 @@ void LevelSelectEngine::OnDrag(const Engine::PointerEvent& pointer) {
 
 void LevelSelectEngine::OnEndDrag(const Engine::PointerEvent&) {
     if (std::exchange(_isDragging, false)) ClearSelected();
+}
+
+void LevelSelectEngine::OnScroll(const Engine::PointerEvent&, float notches) {
+    if (!IsLoaded() || _isDragging || _locked || _moving) return;
+    ClearSelected();
+    const float viewHeight = _camera->cameraRect().height;
+    SnapToY(_scroller.Nudge(cameraY(), notches * kWheelStep * viewHeight, viewHeight));
 }
 
 }

@@ -30,7 +30,8 @@ namespace Pelmo::LevelSelect {
 class LevelSelectEngine final : public Engine::Component,
                                 public Game::IGameEnvironment,
                                 public Engine::IPressHandler,
-                                public Engine::IDragHandler {
+                                public Engine::IDragHandler,
+                                public Engine::IScrollHandler {
 public:
     /// The lowest that the camera rests.
     static constexpr float kWorldMinY = -1.5f;
@@ -75,6 +76,7 @@ private:
     void OnBeginDrag(const Engine::PointerEvent& pointer) override;
     void OnDrag(const Engine::PointerEvent& pointer) override;
     void OnEndDrag(const Engine::PointerEvent& pointer) override;
+    void OnScroll(const Engine::PointerEvent& pointer, float notches) override;
 
     void FindNodes(const Game::Level::LevelData& data);
     Game::Level::SpawnSettings& NodeAt(int index, bool isBonusLevel) const;

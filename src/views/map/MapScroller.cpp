@@ -26,6 +26,11 @@ float MapScroller::Drag(float y, float wantedY, float viewHeight, float deltaTim
     return next;
 }
 
+float MapScroller::Nudge(float y, float distance, float viewHeight) {
+    Stop();
+    return Drag(y, y + distance, viewHeight, 0.0f);
+}
+
 float MapScroller::Coast(float y, float deltaTime) {
     if (const float offset = CalculateOffset(y); offset != 0.0f) {
         return Engine::SmoothDamp(y, y + offset, _velocity, kSmoothTime, deltaTime);

@@ -2,8 +2,8 @@
 
 namespace Pelmo::LevelSelect {
 
-/// The height of the map's camera under a finger: it follows a drag, glides on after a fling, and is pulled back
-/// elastically from beyond its range.
+/// The height of the map's camera under a finger or the mouse wheel: it follows a drag, glides on after a fling, and is
+/// pulled back elastically from beyond its range.
 class MapScroller {
 public:
     /// The heights at which the camera may rest.
@@ -12,6 +12,8 @@ public:
     /// Both answer the camera's new height. `wantedY` is where the finger alone would put it.
     float Drag(float y, float wantedY, float viewHeight, float deltaTime);
     float Coast(float y, float deltaTime);
+    /// Moves the camera at once, as the mouse wheel does, and gives at the ends as a drag does.
+    float Nudge(float y, float distance, float viewHeight);
     void Stop() { _velocity = 0.0f; }
 
     /// How far a pull beyond the range really gets: ever less, and never a whole view.

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/animation/AnimationController.h"
 #include "model/AnalyticsController.h"
@@ -28,11 +29,17 @@ namespace {
 /// How far the list scrolls before the fade at its top is at full strength.
 constexpr float kFadeInDistance = 30.0f;
 
+/// Of the rectangle, in its parent's space.
+float BottomOf(RectTransform& rect) {
+    return rect.Place(rect.parentRect()).min().y + rect.transform().localPosition().y;
+}
+
 }
 
 void OverlayAchievements::OnCreate() {
     _imageGameServiceIcon->setSprite(_iconGameService);
     _textGameService->setText(_stringGameService.ToString());
+    if (!SocialController::instance()->HasPlatformScreens()) HideOpenExternal();
     OnClickWhileActive(*_buttonOpenExternal, [] {
         AnalyticsController::instance()->TrackButton("Achievements");
         SocialController::instance()->ShowAchievementsUI();
@@ -40,6 +47,15 @@ void OverlayAchievements::OnCreate() {
     _loader->object().SetActive(false);
     _maskTop->setEnabled(false);
     _maskBottom->setEnabled(false);
+}
+
+void OverlayAchievements::HideOpenExternal() {
+    auto& window = _scroll->RequireComponent<RectTransform>();
+    // Kept as far above the button's lower edge as from the sheet's sides, its corners stay clear of the sheet's.
+    const float margin = (window.parentRect().width - window.rect().width) / 2.0f;
+    const float drop = BottomOf(window) - BottomOf(_buttonOpenExternal->RequireComponent<RectTransform>()) - margin;
+    window.SetOffsets(window.offsetMin() - Vec2(0.0f, drop), window.offsetMax());
+    _buttonOpenExternal->object().SetActive(false);
 }
 
 void OverlayAchievements::OnShowStart(const Kavu::View::ViewData&) {

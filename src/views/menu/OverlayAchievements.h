@@ -29,6 +29,8 @@ class OverlayAchievements final : public AbstractPanelView {
     void OnHideStart() override;
     void OnUpdate() override;
 
+    /// With no screen of the platform's to open, the list reaches down into the place of the button for it.
+    void HideOpenExternal();
     Engine::Routine RoutineShow();
     void DisplayAchievements();
 

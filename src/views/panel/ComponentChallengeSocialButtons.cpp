@@ -44,8 +44,9 @@ void ComponentChallengeSocialButtons::Appear(bool isComplete, BackgroundSize siz
     RequireComponent<Engine::RectTransform>().setAnchoredPosition(
         _backgroundPositions.at(static_cast<std::size_t>(size)));
     _buttonShare->object().SetActive(isComplete);
-    _buttonLeaderboard->object().SetActive(!_challenge->leaderboardId().empty() &&
-                                           SocialController::instance()->IsLoaded());
+    const SocialController& social = *SocialController::instance();
+    _buttonLeaderboard->object().SetActive(!_challenge->leaderboardId().empty() && social.IsLoaded() &&
+                                           social.HasPlatformScreens());
     PlayOrSkip("PanelShareButtonsShow", force);
 }
 
