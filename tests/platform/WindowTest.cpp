@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <atomic>
+#include <thread>
 
 #include "bake/Process.h"
 #include "drive/LiveLevel.h"
@@ -109,6 +111,110 @@ TEST(Window, PlaysByMouseFollowsAResizeAndTakesEscape) {
     WindowLoop(game.window, game.world).Run();
 
     EXPECT_EQ(visitor.doing, "done");
+    EXPECT_EQ(Log::errorCount(), 0);
+}
+
+/// Launches the creature, hides the window from outside while it flies, and shows it again some seconds later. It reads
+/// the game's clocks and the creature's place at every frame.
+class Hider final : public Component {
+public:
+    static constexpr double kHiddenSeconds = 3.0;
+
+    struct Reading {
+        std::chrono::steady_clock::time_point when;
+        float delta = 0.0f;
+        double time = 0.0;
+        float levelTime = 0.0f;
+        float worldTime = 0.0f;
+        Vec2 position;
+    };
+    std::string doing = "starting";
+    /// The last frame before the window was hidden, and the first after it was shown again.
+    Reading lastSeen;
+    std::optional<Reading> firstBack;
+    /// The two frames round the longest wait between frames.
+    Reading beforeGap;
+    Reading afterGap;
+
+private:
+    enum Stage { Shown, Hidden, ShownAgain };
+
+    void OnStart() override { StartRoutine(Visit()); }
+
+    void OnUpdate() override {
+        const Game::GameEngine* level = Drive::FindRunningLevel();
+        if (!level) return;
+        const Reading now{std::chrono::steady_clock::now(),
+                          Time::unscaledDeltaTime(),
+                          Time::time(),
+                          level->time(),
+                          level->worldTime(),
+                          level->player()->position()};
+        if (_stage == Shown) lastSeen = now;
+        if (_stage == ShownAgain && !firstBack) firstBack = now;
+        if (_last && now.when - _last->when > afterGap.when - beforeGap.when) beforeGap = *_last, afterGap = now;
+        _last = now;
+        if (Time::unscaledTime() > kPatience) Application::instance().Quit();
+    }
+
+    Routine Visit() {
+        co_await Until([] { return Drive::FindRunningLevel() != nullptr; });
+        const Game::Player& player = *Drive::FindRunningLevel()->player();
+
+        doing = "launching";
+        Xdotool({"mousemove", "--window", "%1", "90", "200", "mousedown", "1", "mousemove", "--window", "%1", "90",
+                 "350", "mouseup", "1"});
+        co_await Until([&] { return player.position().y > 1.0f; });
+
+        doing = "hiding";
+        _outside = std::jthread([this] {
+            Xdotool({"windowunmap", "--sync", "%1"});
+            _stage = Hidden;
+            std::this_thread::sleep_for(std::chrono::duration<double>(kHiddenSeconds));
+            Xdotool({"windowmap", "--sync", "%1"});
+            _stage = ShownAgain;
+        });
+        co_await Until([this] { return firstBack.has_value(); });
+        for (int frame = 0; frame < kFramesAfter; ++frame) co_await NextFrame();
+        doing = "done";
+        Application::instance().Quit();
+    }
+
+    static constexpr double kPatience = 60.0;
+    static constexpr int kFramesAfter = 10;
+    std::atomic<Stage> _stage = Shown;
+    std::optional<Reading> _last;
+    std::jthread _outside;
+};
+
+TEST(Window, StandsStillWhileHiddenAndGoesOnWithoutAJump) {
+    if (RanOnADisplayOfItsOwn()) return;
+    LevelWindow game("intro");
+    const auto& hider = SceneObject::Create("Hider").AddComponent<Hider>();
+    WindowLoop(game.window, game.world).Run();
+    ASSERT_EQ(hider.doing, "done");
+
+    // Across the spell the clocks moved by a few frames at most, and the creature is still in the air.
+    const Hider::Reading& seen = hider.lastSeen;
+    const Hider::Reading& back = *hider.firstBack;
+    constexpr float kFewFrames = 0.5f;
+    EXPECT_GT(seen.levelTime, 0.0f);
+    EXPECT_LT(back.time - seen.time, kFewFrames);
+    EXPECT_LT(back.levelTime - seen.levelTime, kFewFrames);
+    EXPECT_LT(back.worldTime - seen.worldTime, kFewFrames);
+    EXPECT_GT(back.position.y, 1.0f);
+
+    // No frame ran while it was hidden, and the first frame back took as long on every clock as an ordinary one.
+    const Hider::Reading& before = hider.beforeGap;
+    const Hider::Reading& after = hider.afterGap;
+    EXPECT_GT(std::chrono::duration<double>(after.when - before.when).count(), Hider::kHiddenSeconds - 0.5);
+    constexpr float kOrdinaryFrame = 1.0f / 50.0f;
+    EXPECT_GT(after.delta, 0.0f);
+    EXPECT_LT(after.delta, kOrdinaryFrame);
+    EXPECT_NEAR(after.time - before.time, after.delta, 1e-6);
+    EXPECT_NEAR(after.levelTime - before.levelTime, after.delta, 1e-4f);
+    EXPECT_NEAR(after.worldTime - before.worldTime, after.delta, 1e-4f);
+    EXPECT_LT(glm::distance(after.position, before.position), 0.5f);
     EXPECT_EQ(Log::errorCount(), 0);
 }
 

@@ -99,8 +99,8 @@ int Window::refreshRate() const {
     return known && mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshRate;
 }
 
-bool Window::IsMinimised() const {
-    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+bool Window::IsOutOfSight() const {
+    return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 bool Window::SetSwapInterval(int interval) {

@@ -35,7 +35,8 @@ public:
     glm::ivec2 pixelSize() const;
     float dpi() const;
     int refreshRate() const;
-    bool IsMinimised() const;
+    /// Minimised, or hidden: nobody can see it.
+    bool IsOutOfSight() const;
 
     /// Shows every `interval`-th refresh a new frame. False when the driver cannot wait for the display.
     bool SetSwapInterval(int interval);
