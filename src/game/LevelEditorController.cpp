@@ -8,6 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Register.h"
 #include "engine/platform/Application.h"
+#include "framework/localisation/LocalisationController.h"
 #include "game/GameEngine.h"
 #include "game/camera/CameraController.h"
 #include "game/level/LevelData.h"
@@ -24,6 +25,7 @@
 namespace Pelmo::Game::Level {
 
 using namespace Engine;
+using Kavu::Localisation::LocalisationController;
 using Model::AssetController;
 
 ENGINE_REGISTER(LevelEditorController, "LevelEditorController");
@@ -102,10 +104,17 @@ void LevelEditorController::OnStart() {
 Routine LevelEditorController::RoutineLoad() {
     try {
         AssetController& assets = *AssetController::instance();
+        LocalisationController& texts = *LocalisationController::instance();
+        // The player's language, as the application would start in it.
+        const std::string& language = Model::OptionsController::instance()->currentLanguage();
+        if (!language.empty()) texts.setCurrentLanguage(language);
+        texts.Load();
         Model::SpriteAtlasController::instance()->Load();
         assets.Load();
         co_await Until([&assets] { return assets.IsLoaded() || !assets.failure().empty(); });
         if (!assets.IsLoaded()) throw Error("{}", assets.failure());
+        co_await Until([&texts] { return texts.IsLoaded() || !texts.failure().empty(); });
+        if (!texts.IsLoaded()) throw Error("{}", texts.failure());
 
         const auto& level = Assets::Get<Model::Data::LevelVO>(levelTest->name());
         const auto opened = std::make_shared<std::optional<bool>>();

@@ -29,6 +29,7 @@ std::string Play(Pelmo::LaunchOptions options) try {
     Engine::AudioSystem::Get().OpenDevice();
 
     Pelmo::PrepareWorld(options);
+    window.SetIcon(Engine::Application::instance().folders().data / Engine::Window::kIconFile);
     Pelmo::StartGame(options);
     Engine::WindowLoop(window, world).Run();
     return Engine::Application::instance().requests().failure;

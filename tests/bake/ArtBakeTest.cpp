@@ -4,6 +4,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Files.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/platform/Window.h"
 #include "game/level/LevelData.h"
 #include "game/level/ThemeGroup.h"
 #include "support/SourceDir.h"
@@ -34,6 +35,12 @@ protected:
         return errors;
     }
 
+    /// What the last bake put in the data folder, read back from it.
+    std::string DataFile(const std::string& path) {
+        _baker->Write(_folder / "data");
+        return ReadFile(_folder / "data" / path);
+    }
+
     /// The least of the game's own content with which a level can be dressed.
     void AddScenery() {
         for (const char* path :
@@ -62,6 +69,20 @@ private:
     TempFolder _folder;
     std::optional<Bake::Baker> _baker;
 };
+
+TEST_F(ArtBakeTest, TheIconIsDrawnForTheWindowAndArtLivesOnlyInBundles) {
+    Write("icon.svg", Svg(R"(viewBox="0 0 10 10")", R"(<rect width="10" height="5" fill="#f00"/>)"));
+    ASSERT_THAT(Bake(), IsEmpty());
+    EXPECT_EQ(Assets::Find<Sprite>("icon"), nullptr);
+    const Bitmap icon = Bitmap::FromPng(DataFile(std::string(Window::kIconFile)));
+    EXPECT_EQ(icon.width(), 128);
+    EXPECT_EQ(icon.height(), 128);
+    EXPECT_EQ(icon.At(64, 100), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(icon.At(64, 20).a, 0);
+
+    Write("odd/Stray.svg", Svg(R"(viewBox="0 0 10 10")"));
+    EXPECT_THAT(Bake(), Contains(HasSubstr("odd/Stray.svg: nothing bakes a file of this kind here")));
+}
 
 TEST_F(ArtBakeTest, ASpriteKeepsItsSizePivotAndWayUpInsideACloseOutline) {
     Write("common/Flag.svg", Svg(R"(viewBox="-20 -200 100 200")", R"(<path d="M0-200H60V-100H0Z" fill="#808080"/>)"));

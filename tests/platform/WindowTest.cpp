@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <atomic>
+#include <thread>
 
 #include "bake/Process.h"
 #include "drive/LiveLevel.h"
 #include "engine/core/Input.h"
+#include "engine/data/Files.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Device.h"
@@ -31,6 +35,30 @@ void Xdotool(std::vector<std::string> words) {
     words.insert(words.begin(), {"xdotool", "search", "--name", kTitle});
     RunProgram(words);
 }
+
+/// Runs the current test again on a display of its own, unless this is that run. Answers whether it has.
+bool RanOnADisplayOfItsOwn() {
+    if (std::getenv(kHasDisplay)) return false;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    RunProgram({"env", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", fmt::format("{}=1", kHasDisplay), "xvfb-run",
+                "--auto-servernum", "--server-args=-screen 0 800x800x24", Program("pelmo-tests"),
+                fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
+    return true;
+}
+
+/// Starts a level in a window of the size that the visitors expect.
+struct LevelWindow {
+    explicit LevelWindow(const std::string& level) {
+        Screen::FitWindow(window.pixelSize());
+        Graphics::AttachDevice();
+        const LaunchOptions options{.level = level};
+        PrepareWorld(options);
+        StartGame(options);
+    }
+
+    Window window{{.title = kTitle, .size = {180, 320}}};
+    World world;
+};
 
 /// Works the window from outside while the game runs in it. Each wait ends only when the game has noticed.
 class Visitor final : public Component {
@@ -77,26 +105,166 @@ private:
 };
 
 TEST(Window, PlaysByMouseFollowsAResizeAndTakesEscape) {
-    if (!std::getenv(kHasDisplay)) {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        RunProgram({"env", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", fmt::format("{}=1", kHasDisplay), "xvfb-run",
-                    "--auto-servernum", "--server-args=-screen 0 800x800x24", Program("pelmo-tests"),
-                    fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
-        return;
-    }
-
-    Window window({.title = kTitle, .size = {180, 320}});
-    World world;
-    Screen::FitWindow(window.pixelSize());
-    Graphics::AttachDevice();
-    const LaunchOptions options{.level = "intro"};
-    PrepareWorld(options);
-    StartGame(options);
+    if (RanOnADisplayOfItsOwn()) return;
+    LevelWindow game("intro");
     const auto& visitor = SceneObject::Create("Visitor").AddComponent<Visitor>();
-    WindowLoop(window, world).Run();
+    WindowLoop(game.window, game.world).Run();
 
     EXPECT_EQ(visitor.doing, "done");
     EXPECT_EQ(Log::errorCount(), 0);
+}
+
+/// Launches the creature, hides the window from outside while it flies, and shows it again some seconds later. It reads
+/// the game's clocks and the creature's place at every frame.
+class Hider final : public Component {
+public:
+    static constexpr double kHiddenSeconds = 3.0;
+
+    struct Reading {
+        std::chrono::steady_clock::time_point when;
+        float delta = 0.0f;
+        double time = 0.0;
+        float levelTime = 0.0f;
+        float worldTime = 0.0f;
+        Vec2 position;
+    };
+    std::string doing = "starting";
+    /// The last frame before the window was hidden, and the first after it was shown again.
+    Reading lastSeen;
+    std::optional<Reading> firstBack;
+    /// The two frames round the longest wait between frames.
+    Reading beforeGap;
+    Reading afterGap;
+
+private:
+    enum Stage { Shown, Hidden, ShownAgain };
+
+    void OnStart() override { StartRoutine(Visit()); }
+
+    void OnUpdate() override {
+        const Game::GameEngine* level = Drive::FindRunningLevel();
+        if (!level) return;
+        const Reading now{std::chrono::steady_clock::now(),
+                          Time::unscaledDeltaTime(),
+                          Time::time(),
+                          level->time(),
+                          level->worldTime(),
+                          level->player()->position()};
+        if (_stage == Shown) lastSeen = now;
+        if (_stage == ShownAgain && !firstBack) firstBack = now;
+        if (_last && now.when - _last->when > afterGap.when - beforeGap.when) beforeGap = *_last, afterGap = now;
+        _last = now;
+        if (Time::unscaledTime() > kPatience) Application::instance().Quit();
+    }
+
+    Routine Visit() {
+        co_await Until([] { return Drive::FindRunningLevel() != nullptr; });
+        const Game::Player& player = *Drive::FindRunningLevel()->player();
+
+        doing = "launching";
+        Xdotool({"mousemove", "--window", "%1", "90", "200", "mousedown", "1", "mousemove", "--window", "%1", "90",
+                 "350", "mouseup", "1"});
+        co_await Until([&] { return player.position().y > 1.0f; });
+
+        doing = "hiding";
+        _outside = std::jthread([this] {
+            Xdotool({"windowunmap", "--sync", "%1"});
+            _stage = Hidden;
+            std::this_thread::sleep_for(std::chrono::duration<double>(kHiddenSeconds));
+            Xdotool({"windowmap", "--sync", "%1"});
+            _stage = ShownAgain;
+        });
+        co_await Until([this] { return firstBack.has_value(); });
+        for (int frame = 0; frame < kFramesAfter; ++frame) co_await NextFrame();
+        doing = "done";
+        Application::instance().Quit();
+    }
+
+    static constexpr double kPatience = 60.0;
+    static constexpr int kFramesAfter = 10;
+    std::atomic<Stage> _stage = Shown;
+    std::optional<Reading> _last;
+    std::jthread _outside;
+};
+
+TEST(Window, StandsStillWhileHiddenAndGoesOnWithoutAJump) {
+    if (RanOnADisplayOfItsOwn()) return;
+    LevelWindow game("intro");
+    const auto& hider = SceneObject::Create("Hider").AddComponent<Hider>();
+    WindowLoop(game.window, game.world).Run();
+    ASSERT_EQ(hider.doing, "done");
+
+    // Across the spell the clocks moved by a few frames at most, and the creature is still in the air.
+    const Hider::Reading& seen = hider.lastSeen;
+    const Hider::Reading& back = *hider.firstBack;
+    constexpr float kFewFrames = 0.5f;
+    EXPECT_GT(seen.levelTime, 0.0f);
+    EXPECT_LT(back.time - seen.time, kFewFrames);
+    EXPECT_LT(back.levelTime - seen.levelTime, kFewFrames);
+    EXPECT_LT(back.worldTime - seen.worldTime, kFewFrames);
+    EXPECT_GT(back.position.y, 1.0f);
+
+    // No frame ran while it was hidden, and the first frame back took as long on every clock as an ordinary one.
+    const Hider::Reading& before = hider.beforeGap;
+    const Hider::Reading& after = hider.afterGap;
+    EXPECT_GT(std::chrono::duration<double>(after.when - before.when).count(), Hider::kHiddenSeconds - 0.5);
+    constexpr float kOrdinaryFrame = 1.0f / 50.0f;
+    EXPECT_GT(after.delta, 0.0f);
+    EXPECT_LT(after.delta, kOrdinaryFrame);
+    EXPECT_NEAR(after.time - before.time, after.delta, 1e-6);
+    EXPECT_NEAR(after.levelTime - before.levelTime, after.delta, 1e-4f);
+    EXPECT_NEAR(after.worldTime - before.worldTime, after.delta, 1e-4f);
+    EXPECT_LT(glm::distance(after.position, before.position), 0.5f);
+    EXPECT_EQ(Log::errorCount(), 0);
+}
+
+/// The window's icon as the desktop reads it: the width, the height, then each pixel from the top left as 0xAARRGGBB.
+std::vector<std::uint32_t> DesktopIcon() {
+    std::string window = RunProgram({"xdotool", "search", "--name", kTitle});
+    window.erase(window.find_last_not_of('\n') + 1);
+    const std::string answer =
+        RunProgram({"xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32x", "=$0+", "_NET_WM_ICON"});
+    std::vector<std::uint32_t> values;
+    for (size_t at = answer.find('='); at != std::string::npos; at = answer.find(',', at + 1))
+        values.push_back(static_cast<std::uint32_t>(std::stoul(answer.substr(at + 1), nullptr, 16)));
+    return values;
+}
+
+TEST(Window, WearsTheGamesIcon) {
+    if (RanOnADisplayOfItsOwn()) return;
+    Window window({.title = kTitle, .size = {180, 320}});
+    const World world;
+    PrepareWorld({});
+    const auto file = Application::instance().folders().data / Window::kIconFile;
+    window.SetIcon(file);
+
+    const Bitmap baked = Bitmap::FromPng(ReadFile(file));
+    const std::vector<std::uint32_t> icon = DesktopIcon();
+    ASSERT_EQ(icon.size(), 2U + static_cast<size_t>(baked.width() * baked.height()));
+    EXPECT_EQ(icon[0], 128U);
+    EXPECT_EQ(icon[1], 128U);
+    int differ = 0;
+    for (int y = 0; y < baked.height(); ++y) {
+        for (int x = 0; x < baked.width(); ++x) {
+            const Pixel pixel = baked.At(x, baked.height() - 1 - y);
+            const std::uint32_t argb = (pixel.a << 24U) | (pixel.r << 16U) | (pixel.g << 8U) | pixel.b;
+            differ += icon[2 + static_cast<size_t>(y * baked.width() + x)] != argb;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(Window, GoesWithoutAnIconWhenItsFileIsMissingOrBad) {
+    const TempFolder folder;
+    WriteFile(folder / "bad.png", "\x89PNG and then nothing");
+    std::vector<std::string> warnings;
+    const Log::Redirect listen([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) warnings.emplace_back(message);
+    });
+    Window window({.title = kTitle, .headless = true});
+    for (const char* name : {"missing.png", "bad.png"}) window.SetIcon(folder / name);
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("without an icon")));
+    EXPECT_EQ(warnings.size(), 2U);
 }
 
 TEST(Window, TheGameSaysWhyItCannotStart) {

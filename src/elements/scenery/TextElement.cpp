@@ -11,7 +11,7 @@ ENGINE_REGISTER(TextElement, "TextElement");
 
 void TextElement::OnSpawn() {
     constexpr float kFontUnit = 0.1f;
-    // The level harness has no texts, and shows the key.
+    // Where no texts were loaded, as in a test of a bare scene, it shows the key.
     const auto texts = Kavu::Localisation::LocalisationController::instance();
     Engine::Label& label = *_textMesh;
     label.setText(texts && texts->IsLoaded() ? texts->GetString(_textKey) : _textKey);

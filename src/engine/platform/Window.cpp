@@ -1,9 +1,14 @@
 #include "engine/platform/Window.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/data/Files.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace Engine {
 namespace {
@@ -94,8 +99,8 @@ int Window::refreshRate() const {
     return known && mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshRate;
 }
 
-bool Window::IsMinimised() const {
-    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+bool Window::IsOutOfSight() const {
+    return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 bool Window::SetSwapInterval(int interval) {
@@ -108,6 +113,30 @@ void Window::Present() {
 
 void Window::Minimise() {
     SDL_MinimizeWindow(_window.get());
+}
+
+void Window::SetIcon(const std::filesystem::path& png) {
+    Bitmap picture;
+    try {
+        picture = Bitmap::FromPng(ReadFile(png));
+    } catch (const std::exception& failure) {
+        Log::Warning("[Window] The window goes without an icon: {}", failure.what());
+        return;
+    }
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) {
+        Log::Warning("[Window] The window goes without an icon ({})", SDL_GetError());
+        return;
+    }
+    // The picture's rows go up from the bottom, the surface's down from the top.
+    const auto rowBytes = static_cast<size_t>(picture.width()) * sizeof(Pixel);
+    for (int y = 0; y < picture.height(); ++y) {
+        std::memcpy(static_cast<std::byte*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                    &picture.At(0, picture.height() - 1 - y), rowBytes);
+    }
+    SDL_SetWindowIcon(_window.get(), surface.get());
 }
 
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -13,6 +15,8 @@ namespace Engine {
 class Window {
 public:
     static constexpr float kUsualDpi = 96.0f;
+    /// The picture for the desktop, in the data folder.
+    static constexpr std::string_view kIconFile = "icon.png";
 
     struct Options {
         std::string title;
@@ -31,12 +35,16 @@ public:
     glm::ivec2 pixelSize() const;
     float dpi() const;
     int refreshRate() const;
-    bool IsMinimised() const;
+    /// Minimised, or hidden: nobody can see it.
+    bool IsOutOfSight() const;
 
     /// Shows every `interval`-th refresh a new frame. False when the driver cannot wait for the display.
     bool SetSwapInterval(int interval);
     void Present();
     void Minimise();
+    /// Shows a PNG file as the window's icon. One that is missing or cannot be read leaves the icon as it was, with a
+    /// warning: no reason not to play.
+    void SetIcon(const std::filesystem::path& png);
 
 private:
     /// Holds SDL's video system open, and closes it when a later member fails to start.

@@ -15,7 +15,8 @@ namespace Engine {
 namespace {
 
 constexpr int kMouseFinger = -1;
-constexpr int kMinimisedFrameRate = 10;
+/// How often a window out of sight is asked whether it is back.
+constexpr auto kRestingPeriod = std::chrono::milliseconds(100);
 /// Some drivers agree to wait for the display and then do not. Frames this much faster than it are slowed by sleeping.
 constexpr double kDisplayRateSlack = 1.05;
 
@@ -28,14 +29,33 @@ void WindowLoop::Run() {
     while (!Application::instance().requests().quit) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
         FitScreen();
+        if (_window.IsOutOfSight()) {
+            if (!std::exchange(_resting, true)) BeginRest();
+            std::this_thread::sleep_for(kRestingPeriod);
+            continue;
+        }
 
         const Clock::time_point now = Clock::now();
-        Graphics::SetDrawingEnabled(!_window.IsMinimised());
-        AudioSystem::Get().mixer().SetIsMuted(_window.IsMinimised());
+        if (std::exchange(_resting, false)) last = EndRest(now);
         _world.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         Present();
     }
     _world.NotifyQuit();
+}
+
+// As a phone does with an app in the background, the game stands still while nobody can see it: its clocks, its
+// physics and its routines. One frame that takes no time silences the mixer; then only the window's events are read.
+void WindowLoop::BeginRest() {
+    Graphics::SetDrawingEnabled(false);
+    AudioSystem::Get().mixer().SetIsMuted(true);
+    _world.RunFrame(0.0);
+}
+
+// The world goes on from where it stood, and the first frame back is as long as an ordinary one.
+WindowLoop::Clock::time_point WindowLoop::EndRest(Clock::time_point now) {
+    Graphics::SetDrawingEnabled(true);
+    AudioSystem::Get().mixer().SetIsMuted(false);
+    return now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FrameRate()));
 }
 
 void WindowLoop::FitScreen() {
@@ -102,19 +122,18 @@ Vec2 WindowLoop::ToScreen(Vec2 share) const {
     return Vec2(share.x, 1.0f - share.y) * Vec2(_window.pixelSize()) - Vec2(Screen::origin());
 }
 
+double WindowLoop::FrameRate() const {
+    if (_waitsForDisplay) return kDisplayRateSlack * _window.refreshRate() / _swapInterval;
+    return Application::instance().targetFrameRate();
+}
+
 void WindowLoop::Present() {
     const Application& application = Application::instance();
     if (std::exchange(_swapInterval, application.vSyncCount()) != application.vSyncCount())
         _waitsForDisplay = _window.SetSwapInterval(_swapInterval) && _swapInterval > 0;
 
-    double rate = application.targetFrameRate();
-    if (_waitsForDisplay) rate = kDisplayRateSlack * _window.refreshRate() / _swapInterval;
-    if (_window.IsMinimised()) {
-        rate = kMinimisedFrameRate;
-    } else {
-        _window.Present();
-    }
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    _window.Present();
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / FrameRate()));
     _frameDue = std::max(_frameDue + period, Clock::now());
     std::this_thread::sleep_until(_frameDue);
 }

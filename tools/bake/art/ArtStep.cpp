@@ -1,6 +1,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "bake/Baker.h"
@@ -22,6 +23,8 @@ constexpr int kCell = 8;
 /// of the interface draws from the same page as the rest of the world.
 constexpr std::string_view kCopyType = "SpriteCopy";
 constexpr const char* kCopyOf = "of";
+/// Art belongs to a bundle. The program's icon, beside these, is for the desktop.
+constexpr std::string_view kBundleFolders[] = {"builtin", "common", "levels", "themes"};
 
 struct Art {
     const SourceFile* file = nullptr;
@@ -104,9 +107,11 @@ std::vector<const Placed*> AddAtlas(Baker& baker, const std::string& name, const
     return rest;
 }
 
-/// Turns each SVG file into a sprite of its bundle's atlas, or into a texture of its own.
+/// Turns each SVG file of a bundle's folder into a sprite of its bundle's atlas, or into a texture of its own.
 void BakeArt(Baker& baker) {
-    const std::vector<const SourceFile*> files = baker.Claim(".svg");
+    std::vector<const SourceFile*> files;
+    for (const std::string_view folder : kBundleFolders)
+        std::ranges::copy(baker.Claim(".svg", folder), std::back_inserter(files));
     std::map<std::string, Art> sprites;
     for (const SourceFile* file : files) sprites[file->path];
 
