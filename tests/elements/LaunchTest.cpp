@@ -2,8 +2,12 @@
 #include "elements/launch/AttractorElement.h"
 #include "elements/launch/BlasterElement.h"
 #include "elements/launch/BounceWallElement.h"
+#include "engine/data/Assets.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/RigidBody.h"
 #include "game/GameEngine.h"
+#include "game/level/LevelTheme.h"
 #include "game/player/Jumper.h"
 #include "game/player/Player.h"
 #include "support/Scenario.h"
@@ -59,6 +63,24 @@ TEST_F(LaunchTest, ATurningBarrelFollowsTheUnscaledClock) {
             EXPECT_NEAR(Engine::AngleOf(Element<BlasterElement>("turning").GetLaunchDirection()), angle, 0.1f) << time;
         }
     }
+}
+
+TEST_F(LaunchTest, AMovingBlasterWearsTheCreaturesColourOfItsThemeAndItsPathKeepsItsOwn) {
+    using Game::Level::ThemeGroup;
+    std::vector<Engine::Color> shells;
+    std::vector<Engine::Color> paths;
+    for (const auto& [challenge, name] :
+         {std::pair(ChallengeType::Default, "Emberdeep"), {ChallengeType::Nightmare, "EmberdeepHard"}}) {
+        StartLevel("practice-blasters", challenge, "turning");
+        const auto& theme = Engine::Assets::Get<Game::Level::LevelTheme>(name);
+        const Engine::Transform& blaster = Element<MovingBlasterElement>("moving").transform();
+        shells.push_back(blaster.Find("Body/Barrel/Front/Shell")->RequireComponent<Engine::SpriteRenderer>().color());
+        paths.push_back(blaster.Find("Path")->RequireComponent<Engine::LineRenderer>().startColor());
+        EXPECT_EQ(shells.back(), theme.GetThemeSpriteColor(ThemeGroup::Player)) << name;
+        EXPECT_NE(paths.back(), theme.SampleThemeColor(ThemeGroup::MovementLine, 0.5f)) << name;
+    }
+    EXPECT_NE(shells[0], shells[1]);
+    EXPECT_EQ(paths[0], paths[1]);
 }
 
 TEST_F(LaunchTest, AnAttractorSteersANearMissOntoThePadWhichThrowsAtItsPoint) {

@@ -3,10 +3,12 @@
 #include "elements/kit/MovementController.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/data/Register.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Tween.h"
 #include "framework/animation/AnimationController.h"
 #include "game/IGameEnvironment.h"
+#include "game/level/LevelTheme.h"
 
 namespace Pelmo::Game::Elements {
 
@@ -64,8 +66,7 @@ void MovingBlasterElement::OnSpawn() {
 }
 
 void MovingBlasterElement::SetTheme(const Level::LevelTheme& theme) {
-    AbstractBlasterElement::SetTheme(theme);
-    _movementController->SetTheme(theme);
+    _spriteBlaster->setColor(theme.GetThemeSpriteColor(Level::ThemeGroup::Player));
 }
 
 void MovingBlasterElement::Step(float deltaTime, float maxY) {

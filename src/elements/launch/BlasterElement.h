@@ -4,6 +4,10 @@
 #include "game/level/configurations/GameplayConfigurations.h"
 #include "game/level/configurations/MovingConfiguration.h"
 
+namespace Engine {
+class SpriteRenderer;
+}
+
 namespace Pelmo::Game {
 class MovementController;
 }
@@ -39,7 +43,9 @@ private:
     BOOST_DESCRIBE_CLASS(BlasterElement, (AbstractBlasterElement), (), (), ())
 };
 
-/// A blaster that travels along a path, and points away from it.
+/// A blaster that travels along a path, and points away from it. Its body is a sprite of its own in the creature's
+/// colour, since it is something to hold; its rigs and effects keep the colours of their art, and its path line the
+/// colour of its template.
 class MovingBlasterElement final : public Configured<Configurations::MovingConfiguration, AbstractBlasterElement> {
 public:
     static constexpr float kBoundsExpand = 0.4f;
@@ -55,12 +61,13 @@ private:
     void OnSpawn() override;
     void SetOrientation() const;
 
+    Engine::Handle<Engine::SpriteRenderer> _spriteBlaster;
     Engine::Handle<MovementController> _movementController;
     float _timeOffset = 0.0f;
     float _speedOverride = 0.0f;
 
     PELMO_DYNAMIC_FIELDS(AbstractBlasterElement, _timeOffset, _speedOverride)
-    BOOST_DESCRIBE_CLASS(MovingBlasterElement, (AbstractBlasterElement), (), (), (_movementController))
+    BOOST_DESCRIBE_CLASS(MovingBlasterElement, (AbstractBlasterElement), (), (), (_spriteBlaster, _movementController))
 };
 
 }
