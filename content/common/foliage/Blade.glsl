@@ -9,17 +9,27 @@ flat out float vLevel;
 void main() {
     const float kFarthestTurn = 1.7;
     const float kCellTexels = 128.0;
-    float turn = clamp(_Data.x, -kFarthestTurn, kFarthestTurn) * aPosition.y;
-    vec2 spine = vec2(sin(0.5 * turn), cos(0.5 * turn)) * (1.0 - turn * turn / 24.0) * aPosition.y * _Data.z;
+    const float kFewestRows = 3.0;
+    const float kWidestGap = 0.3;  // In pixels, between the arc and the chords that draw it.
+    float pixelsPerUnit = length(_ViewAxes.xy * _ScreenSize) * 0.5;
+    float tipTurn = clamp(_Data.x, -kFarthestTurn, kFarthestTurn);
+
+    // The strip has ten rows, which a strong bend needs. A gentle one needs fewer: its rows are drawn onto the
+    // nearest of those, and the rows between them make triangles of no area, which cost next to nothing. The gap of
+    // a circular arc from n equal chords is its length times its turn over 8 n squared.
+    float rows = clamp(ceil(sqrt(abs(tipTurn) * _Data.z * pixelsPerUnit / (8.0 * kWidestGap))), kFewestRows, 10.0);
+    float along = floor(aPosition.y * rows + 0.5) / rows;
+
+    float turn = tipTurn * along;
+    vec2 spine = vec2(sin(0.5 * turn), cos(0.5 * turn)) * (1.0 - turn * turn / 24.0) * along * _Data.z;
     // The rows turn less than the spine, or a short wide blade would fold over on its inner side.
     vec2 across = vec2(cos(0.6 * turn), -sin(0.6 * turn)) * aPosition.x * _Data.y;
     Emit(ToWorld(spine + across));
     vRow = _Data.w;
-    vUv = aUv * _TextureOffset.zw + _TextureOffset.xy;
+    vUv = vec2(aUv.x, along) * _TextureOffset.zw + _TextureOffset.xy;
 
     // Blades are stretched unevenly, so the mipmap level goes by their width alone.
-    float pixelsAcross = _Data.y * length(_ViewAxes.xy * _ScreenSize) * 0.5;
-    vLevel = log2(kCellTexels / pixelsAcross) - 0.3;
+    vLevel = log2(kCellTexels / (_Data.y * pixelsPerUnit)) - 0.3;
 }
 #else
 flat in float vLevel;
