@@ -67,8 +67,7 @@ public:
 
         while (pa_context_get_state(_context.get()) != PA_CONTEXT_READY) {
             if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(_context.get()))) return FailOfContext();
-            if (!Wait())
-                return Fail(fmt::format("no answer from the sound server in {} ms", AudioFocus::kPatience.count()));
+            if (!Wait()) return TooLate("answer");
         }
         Listing listing;
         const std::unique_ptr<pa_operation, CancelOperation> listed(
@@ -76,9 +75,7 @@ public:
         if (!listed) return FailOfContext();
         while (!listing.done) {
             if (pa_context_get_state(_context.get()) != PA_CONTEXT_READY) return FailOfContext();
-            if (!Wait())
-                return Fail(
-                    fmt::format("no list of streams from the sound server in {} ms", AudioFocus::kPatience.count()));
+            if (!Wait()) return TooLate("list of streams");
         }
         return listing.otherPlays;
     }
@@ -98,6 +95,9 @@ private:
     std::nullopt_t Fail(std::string reason) {
         _failure = std::move(reason);
         return std::nullopt;
+    }
+    std::nullopt_t TooLate(std::string_view awaited) {
+        return Fail(fmt::format("no {} from the sound server in {} ms", awaited, AudioFocus::kPatience.count()));
     }
     std::nullopt_t FailOfContext() { return Fail(pa_strerror(pa_context_errno(_context.get()))); }
 
