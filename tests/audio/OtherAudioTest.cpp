@@ -50,10 +50,13 @@ private:
     std::optional<std::string> _old;
 };
 
-/// A program that runs beside the test until it is stopped, its output in a file.
+/// A program that runs beside the test until it is stopped, or until the test ends however it ends, its output in a
+/// file.
 class Child {
 public:
     Child(std::vector<std::string> words, const fs::path& log) : _log(log) {
+        // A sanitizer that finds a fault ends the test with no destructors run, and a server would be left behind.
+        words.insert(words.begin(), {"setpriv", "--pdeathsig", "TERM"});
         posix_spawn_file_actions_t streams;
         posix_spawn_file_actions_init(&streams);
         posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -65,8 +68,7 @@ public:
         const int failure = posix_spawnp(&_pid, argv[0], &streams, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&streams);
         if (failure != 0) {
-            throw std::runtime_error(
-                fmt::format("cannot run {}: {} (packages.txt names what the tests need)", words[0], strerror(failure)));
+            throw std::runtime_error(fmt::format("cannot run {}: {}", words[0], strerror(failure)));
         }
     }
     ~Child() { Stop(); }
@@ -80,7 +82,10 @@ public:
         }
         _pid = 0;
     }
-    bool HasEnded() { return _pid == 0 || waitpid(_pid, nullptr, WNOHANG) == _pid; }
+    bool HasEnded() {
+        if (_pid != 0 && waitpid(_pid, nullptr, WNOHANG) == _pid) _pid = 0;
+        return _pid == 0;
+    }
     std::string output() const { return Engine::ReadFile(_log); }
 
 private:
@@ -112,7 +117,7 @@ public:
                                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket().string()},
             _folder / "server.log");
         if (!Eventually([&] { return fs::exists(socket()) || _server->HasEnded(); }) || _server->HasEnded())
-            throw std::runtime_error("the sound server did not start: " + _server->output());
+            throw std::runtime_error("the sound server did not start (packages.txt names it): " + _server->output());
     }
 
     std::string address() const { return "unix:" + socket().string(); }
