@@ -2,8 +2,9 @@
 
 #include "engine/platform/AudioFocus.h"
 
-/// Tells whether the player has music of their own on, in which case the game's stays silent.
+/// Tells whether the player has sound of their own on, in which case the game's music stays silent.
 class BackgroundAudioDetector {
 public:
-    static bool IsOtherAudioPlaying() { return !Engine::AudioFocus::Get().HasAudioFocus(); }
+    /// Asks the system each time, and may hold up the frame for as long as `Engine::AudioFocus::kPatience`.
+    static bool IsOtherAudioPlaying() { return Engine::AudioFocus::Get().IsOtherAudioPlaying(); }
 };

@@ -2,7 +2,6 @@
 
 #include "audio/AudioController.h"
 #include "audio/AudioLibrary.h"
-#include "audio/BackgroundAudioDetector.h"
 #include "audio/LevelSelectAmbienceController.h"
 #include "audio/MusicController.h"
 #include "audio/SFXController.h"
@@ -137,14 +136,6 @@ TEST_F(AudioServicesTest, MapBedsCrossFadeWithHeightAndEndWithTheMap) {
     map.Destroy();
     Hear(0.05);
     EXPECT_EQ(Peak(Hear(0.1)), 0);
-}
-
-TEST_F(AudioServicesTest, OtherAudioPlaysWhileTheFocusIsLost) {
-    EXPECT_FALSE(BackgroundAudioDetector::IsOtherAudioPlaying());
-    AudioFocus::Get().OnAudioFocusChange(-3);
-    EXPECT_TRUE(BackgroundAudioDetector::IsOtherAudioPlaying());
-    AudioFocus::Get().OnAudioFocusChange(1);
-    EXPECT_FALSE(BackgroundAudioDetector::IsOtherAudioPlaying());
 }
 
 }

@@ -1,24 +1,26 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
 
+#include "engine/platform/OnceLog.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 
-/// The system's say in which program plays music. A phone takes the focus away when another app starts playing; a
-/// desktop never does, so there it stays with the game.
+/// Whether the player has sound of their own on. The desktop's sound server is asked afresh each time: another program
+/// plays when one of the server's streams is running and not ours. A server that is not there, or that does not answer
+/// in time, leaves the sound with the game.
 class AudioFocus final : public System {
 public:
-    /// The first call asks the system for the focus.
+    /// The longest that one question holds up the frame.
+    static constexpr std::chrono::milliseconds kPatience{100};
+
     static AudioFocus& Get() { return World::Get<AudioFocus>(); }
 
-    bool HasAudioFocus() const { return _hasAudioFocus; }
-    /// For the system to call, from any thread. A negative code is a loss, however brief.
-    void OnAudioFocusChange(int focus) { _hasAudioFocus = focus >= 0; }
+    bool IsOtherAudioPlaying();
 
 private:
-    std::atomic<bool> _hasAudioFocus = true;
+    OnceLog _warnings;
 };
 
 }

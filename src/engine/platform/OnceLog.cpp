@@ -1,12 +1,10 @@
 #include "engine/platform/OnceLog.h"
 
-#include "engine/core/Log.h"
-
 namespace Engine {
 
-void OnceLog::Error(const std::string& text) {
+void OnceLog::Write(Log::Level level, const std::string& text) {
     const std::lock_guard lock(_mutex);
-    if (_logged.insert(text).second) Log::Error("{}", text);
+    if (_logged.insert(text).second) Log::Write(level, text);
 }
 
 }

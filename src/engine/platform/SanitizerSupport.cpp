@@ -11,4 +11,10 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
 
+/// libpulse reuses its packets through lists of its own, whose atomics the thread checker cannot see: a packet that
+/// another of SDL's threads had filled looks raced when libpulse reads into it again.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libpulsecommon";
+}
+
 #endif
