@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 # Lets ccache work with the precompiled header.
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format routes bench
+.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format routes falls bench
 .PHONY: fuzz install packages clean
 .NOTPARALLEL:
 .PRECIOUS: build/%/build.ninja
@@ -45,6 +45,11 @@ ROUTES ?= $(filter-out %.hints,$(basename $(notdir $(wildcard routes/*.json))))
 routes: build
 	@printf -- '--level %s --challenge %s\n' $(subst ., ,$(ROUTES)) \
 		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --routes-dir routes --find-route
+
+# How far a near miss of each move of the stored routes falls, or of those named: make falls ROUTES="first-light.default"
+falls: build
+	@printf -- '--level %s --challenge %s\n' $(subst ., ,$(ROUTES)) \
+		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --falls
 
 bench: build
 	cmake --build build/release --parallel $(JOBS) --target pelmo-bench pelmo-figures

@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "drive/route/Falls.h"
 #include "drive/route/FindRoute.h"
 #include "engine/core/Log.h"
 
@@ -13,6 +14,7 @@ struct Options {
     Drive::DriverOptions driver;
     Drive::FindSettings find;
     bool findRoute = false;
+    bool falls = false;
 };
 
 void AddOptions(CLI::App& commandLine, Options& options) {
@@ -35,8 +37,13 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--find-route", options.findRoute, "Finds the level's route and stores it")->needs("--level");
     commandLine.add_flag("--quick", options.find.quick, "Finds any route, fair or not")->needs("--find-route");
     commandLine.add_flag("--trace", options.find.trace, "Logs every move that it tries")->needs("--find-route");
-    commandLine.add_flag("--each-move", options.find.eachMove, "Logs the margins of every move that it stores")
-        ->needs("--find-route")
+    commandLine
+        .add_flag("--falls", options.falls, "Measures how far a near miss of each move of the stored route falls")
+        ->needs("--level")
+        ->excludes("--find-route");
+    commandLine
+        .add_flag("--each-move", options.find.eachMove,
+                  "Logs the margins, or with --falls the deepest fall, of every move of the route")
         ->excludes("--quick");
     commandLine.add_option("--patience", options.find.patience, "Rehearsals without progress before it gives up")
         ->check(CLI::PositiveNumber)
@@ -63,6 +70,30 @@ int FindAndStoreRoute(Drive::Driver& driver, const Drive::FindSettings& settings
     }
 }
 
+int MeasureAndPrintFalls(Drive::Driver& driver, bool eachMove) {
+    // Less than is printed.
+    constexpr float kLeast = 0.05f;
+    const Pelmo::LaunchOptions& launch = driver.options().launch;
+    const auto path = Drive::Route::PathIn(driver.options().routesFolder, launch.level, launch.challenge);
+    const std::string name = path.stem();
+    try {
+        const std::vector<Drive::Fall> falls = Drive::MeasureFalls(driver, Drive::Route::Load(path));
+        const auto deepest = std::ranges::max_element(falls, {}, &Drive::Fall::depth);
+        if (deepest == falls.end() || deepest->depth < kLeast) {
+            fmt::print("{}: no near miss loses height\n", name);
+        } else {
+            fmt::print("{}: deepest fall {}\n", name, Drive::Describe(*deepest));
+        }
+        for (const Drive::Fall& fall : falls) {
+            if (eachMove && fall.depth >= kLeast) fmt::print("{}: {}\n", name, Drive::Describe(fall));
+        }
+        return EXIT_SUCCESS;
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Error("{}: {}", name, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
 int RunScript(Drive::Driver& driver) {
     for (std::string line; std::getline(std::cin, line);) {
         const size_t start = line.find_first_not_of(" \t\r");
@@ -80,10 +111,13 @@ int main(int argc, char** argv) try {
     AddOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
     if (!options.driver.scenes.empty()) options.driver.start = Drive::DriverOptions::Start::Content;
-    if (options.findRoute) options.driver.draw = false;
+    if (options.findRoute || options.falls) options.driver.draw = false;
+    if (options.find.eachMove && !options.findRoute && !options.falls)
+        throw CLI::ValidationError("--each-move", "needs --find-route or --falls");
 
     Drive::Driver driver(options.driver);
-    return options.findRoute ? FindAndStoreRoute(driver, options.find) : RunScript(driver);
+    if (options.findRoute) return FindAndStoreRoute(driver, options.find);
+    return options.falls ? MeasureAndPrintFalls(driver, options.find.eachMove) : RunScript(driver);
 } catch (const std::exception& failure) {
     Engine::Log::Error("{}", failure.what());
     return EXIT_FAILURE;

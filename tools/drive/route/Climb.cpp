@@ -132,10 +132,14 @@ void Climb(Driver& driver, const std::function<bool()>& until, int patience) {
           patience);
 }
 
-void Climb(Driver& driver, const Route& route, const std::function<bool()>& until, int patience) {
+std::vector<Move> PlanClimb(const Climber& climber, const Moment& start, const Route& route, int patience) {
     if (route.steps.empty()) throw Engine::Error("the route has no steps");
+    return Follower(route, climber.goals(), patience).Plan(start);
+}
+
+void Climb(Driver& driver, const Route& route, const std::function<bool()>& until, int patience) {
     Climber climber(driver);
-    const std::vector<Move> moves = Follower(route, climber.goals(), patience).Plan(climber.Freeze(until));
+    const std::vector<Move> moves = PlanClimb(climber, climber.Freeze(until), route, patience);
     Footing footing = Footing::Lost;
     for (const Move& move : moves) {
         footing = climber.Play({.move = move}).stance.footing;

@@ -21,6 +21,8 @@ using Pelmo::Game::Player;
 
 constexpr int kLongestFlight = 10 * kFramesPerSecond;
 constexpr int kLongestLock = 30 * kFramesPerSecond;
+/// Enough to fall the height of any level, or to be put back after a death.
+constexpr int kLongestRest = 20 * kFramesPerSecond;
 constexpr float kDeepestFall = 16.0f;
 constexpr float kHintReach = 0.9f;
 
@@ -94,11 +96,19 @@ Outcome Climber::Play(const Trial& trial) {
     const bool hasTarget = trial.aim.flightTime > 0.0f;
     const std::optional<Target> target = hasTarget ? Survey::TargetAt(position(), trial.aim.place) : std::nullopt;
     Step(trial.lateBy);
-    if (_left && trial.move.gesture != Gesture::None) return outcome;
+    if (_left && trial.move.gesture != Gesture::None) {
+        // The hold let go, or the level changed, before the gesture: a miss may still be followed down.
+        if (trial.until == Trial::Until::Rested) {
+            outcome.died = Rest();
+            outcome.stance = CurrentStance();
+        }
+        return outcome;
+    }
     const Engine::Rect view = _engine->cameraController()->worldRect();
     outcome.gestureFrame = worldFrame();
     outcome.move = Aimed(trial, target);
     MakeGesture(outcome.move);
+    if (_left && trial.until == Trial::Until::Rested) outcome.died = Rest();
     if (_left) Land(/*settle=*/false);
 
     const bool wasAimed = trial.move.gesture == Gesture::Sling && _footing == Footing::Hold;
@@ -216,6 +226,22 @@ void Climber::Land(bool settle) {
         settled = _footing ? settled + 1 : 0;
     }
     for (int frame = 0; settle && frame < kLongestLock && Pelmo::Game::GameInput::IsLocked(); ++frame) Step();
+}
+
+// A death leaves the creature unseen for a moment, which reads as a blaster, before it is back on its checkpoint or in
+// the pool.
+bool Climber::Rest() {
+    bool died = false;
+    int settled = 0;
+    for (int frame = 0; frame < kLongestRest; ++frame) {
+        died = died || _footing == Footing::Lost;
+        const bool rests = _footing && (died ? _footing == Footing::Hold || _footing == Footing::Ground
+                                             : _footing != Footing::Lost && _footing != Footing::Air);
+        settled = rests ? settled + 1 : 0;
+        if (rests && settled > SettleFrames(*_footing)) break;
+        Step();
+    }
+    return died;
 }
 
 void Climber::Propose(Outcome& outcome) const {

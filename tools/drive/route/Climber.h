@@ -49,6 +49,8 @@ private:
     Move Aimed(const Trial& trial, const std::optional<Target>& target);
     void MakeGesture(const Move& move);
     void Land(bool settle);
+    /// Answers whether the creature died on the way.
+    bool Rest();
     void Propose(Outcome& outcome) const;
 
     Driver& _driver;

@@ -92,6 +92,7 @@ struct Trial {
         Landed,
         Settled,   ///< A moment later, when a person could make the next move.
         Proposed,  ///< The same, and answers with the moves worth trying next.
+        Rested,    ///< However far it falls, until it stays on a hold, in the pool, or where a death puts it back.
     };
 
     Move move;
@@ -112,6 +113,7 @@ struct Outcome {
     int gestureFrame = 0;      ///< On the level's clock.
     bool stayed = false;       ///< The creature never left where it was.
     bool cameBack = false;     ///< It left, and ended on the same hold.
+    bool died = false;         ///< Only when played until it rested: then `stance` is where the level put it back.
     bool landedInView = true;  ///< The landing was on the screen when the jump was aimed.
     Vec2 miss;                 ///< From the target to the nearest point of the flight.
     bool ends = false;         ///< The climb's own condition to stop holds after the move.
