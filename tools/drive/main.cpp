@@ -82,7 +82,10 @@ int MeasureAndPrintFalls(Drive::Driver& driver, bool eachMove) {
         if (deepest == falls.end() || deepest->depth < kLeast) {
             fmt::print("{}: no near miss loses height\n", name);
         } else {
-            fmt::print("{}: deepest fall {}\n", name, Drive::Describe(*deepest));
+            float mean = 0.0f;
+            for (const Drive::Fall& fall : falls) mean += fall.meanDepth / float(falls.size());
+            fmt::print("{}: deepest fall {}; a near miss loses {:.1f} on average\n", name, Drive::Describe(*deepest),
+                       mean);
         }
         for (const Drive::Fall& fall : falls) {
             if (eachMove && fall.depth >= kLeast) fmt::print("{}: {}\n", name, Drive::Describe(fall));

@@ -41,12 +41,16 @@ Trial Missed(const Move& move, const Miss& miss) {
 
 Fall DeepestFrom(const Moment& moment, const Stance& before, const Move& move, size_t step) {
     Fall deepest{.step = step, .from = before.place, .to = before.position};
+    float lost = 0.0f;
+    int tried = 0;
     for (const Miss& miss : NearMisses()) {
         if (!Applies(miss, move)) continue;
         Outcome rested;
         moment.Branch(Missed(move, miss), rested);
-        const float depth = before.position.y - rested.stance.position.y;
-        if (rested.stayed || depth <= deepest.depth) continue;
+        const float depth = rested.stayed ? 0.0f : before.position.y - rested.stance.position.y;
+        lost += std::max(depth, 0.0f);
+        ++tried;
+        if (depth <= deepest.depth) continue;
         deepest = {.depth = depth,
                    .step = step,
                    .from = before.place,
@@ -55,6 +59,7 @@ Fall DeepestFrom(const Moment& moment, const Stance& before, const Move& move, s
                    .died = rested.died,
                    .miss = miss};
     }
+    deepest.meanDepth = tried > 0 ? lost / float(tried) : 0.0f;
     return deepest;
 }
 

@@ -29,6 +29,7 @@ struct Fall {
     Footing restsOn = Footing::Hold;
     bool died = false;  ///< Then `to` is where the level put it back.
     Miss miss;
+    float meanDepth = 0.0f;  ///< Over every miss tried of the move, those that lose nothing among them.
 };
 
 /// Plays each move of the route from where the route makes it, as every near miss, and follows each down to where it
