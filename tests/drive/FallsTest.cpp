@@ -50,5 +50,38 @@ TEST_F(FallsTest, ADeathCostsTheWayBackFromWhereTheLevelPutsTheCreature) {
     EXPECT_THAT(Drive::Describe(deepest), testing::HasSubstr("dies, and is put back at"));
 }
 
+/// A first world that forgives a newcomer: no near miss of its routes, but in Nightmare, costs more than this.
+struct Budget {
+    std::string level;
+    Game::ChallengeType challenge;
+    float depth;
+
+    friend void PrintTo(const Budget& budget, std::ostream* out) {
+        *out << budget.level << '.' << Drive::NameOf(budget.challenge) << " within " << budget.depth;
+    }
+};
+
+class CampaignFalls : public FallsTest, public testing::WithParamInterface<Budget> {};
+
+TEST_P(CampaignFalls, StayWithinTheirBudget) {
+    const Fall deepest = Deepest(Measure(GetParam().level, GetParam().challenge));
+    EXPECT_LE(deepest.depth, GetParam().depth) << Drive::Describe(deepest);
+}
+
+std::vector<Budget> Budgets() {
+    std::vector<Budget> budgets;
+    for (const auto challenge : {Game::ChallengeType::Default, Game::ChallengeType::Time}) {
+        for (const std::string level : {"slow-sap", "springboard", "tick-tock"})
+            budgets.push_back({level, challenge, 25.0f});
+    }
+    return budgets;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignFalls, testing::ValuesIn(Budgets()), [](const auto& info) {
+    std::string name = fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge));
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
 }
 }
