@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using Engine::AudioFocus;
+using Engine::OtherPlayback;
 
 /// An environment variable set for as long as it lives; none at all for no value.
 class Variable {
@@ -255,7 +255,7 @@ TEST_F(NoSoundServerTest, AnswersNoWithinTheBoundAndWarnsOnce) {
         for (const std::string question : {"first", "again"}) {
             const Clock::time_point asked = Clock::now();
             EXPECT_FALSE(BackgroundAudioDetector::IsOtherAudioPlaying()) << name;
-            EXPECT_LT(Clock::now() - asked, AudioFocus::kPatience + 30ms) << name;
+            EXPECT_LT(Clock::now() - asked, OtherPlayback::kPatience + 30ms) << name;
             RecordProperty(fmt::format("{}_{}_us", name, question), MicrosecondsSince(asked));
             if (question == "again") EXPECT_EQ(warnings.size(), warned) << name << " is warned of once";
             warned = warnings.size();

@@ -1,4 +1,4 @@
-#include "engine/platform/AudioFocus.h"
+#include "engine/platform/OtherPlayback.h"
 
 #include <unistd.h>
 
@@ -37,7 +37,7 @@ struct Listing {
 
 /// A stream that a module of the server made, such as a loopback, belongs to no program. Ours carry our process id,
 /// as libpulse adds it to every client, whichever library opened them.
-bool IsAnotherProgramPlaying(const pa_sink_input_info& stream, const std::string& ownProcess) {
+bool IsOfAnotherProgramAndPlays(const pa_sink_input_info& stream, const std::string& ownProcess) {
     if (stream.corked != 0 || stream.client == PA_INVALID_INDEX) return false;
     const char* process = pa_proplist_gets(stream.proplist, PA_PROP_APPLICATION_PROCESS_ID);
     return process == nullptr || ownProcess != process;
@@ -47,7 +47,7 @@ void ListStream(pa_context* /*context*/, const pa_sink_input_info* stream, int e
     auto& seen = *static_cast<Listing*>(listing);
     if (end != 0) {
         seen.done = true;
-    } else if (IsAnotherProgramPlaying(*stream, seen.ownProcess)) {
+    } else if (IsOfAnotherProgramAndPlays(*stream, seen.ownProcess)) {
         seen.otherPlays = true;
     }
 }
@@ -97,7 +97,7 @@ private:
         return std::nullopt;
     }
     std::nullopt_t TooLate(std::string_view awaited) {
-        return Fail(fmt::format("no {} from the sound server in {} ms", awaited, AudioFocus::kPatience.count()));
+        return Fail(fmt::format("no {} from the sound server in {} ms", awaited, OtherPlayback::kPatience.count()));
     }
     std::nullopt_t FailOfContext() { return Fail(pa_strerror(pa_context_errno(_context.get()))); }
 
@@ -109,10 +109,10 @@ private:
 
 }
 
-bool AudioFocus::IsOtherAudioPlaying() {
+bool OtherPlayback::IsAnotherProgramPlaying() {
     Question question(Clock::now() + kPatience);
     if (const std::optional<bool> answer = question.Ask()) return *answer;
-    _warnings.Warning("[AudioFocus] Cannot tell whether another program plays sound, so the music plays: " +
+    _warnings.Warning("[OtherPlayback] Cannot tell whether another program plays sound, so the music plays: " +
                       question.failure());
     return false;
 }
