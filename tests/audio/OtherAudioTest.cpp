@@ -115,6 +115,8 @@ TEST_F(NoSoundServerTest, AnswersNoWithinTheBoundAndWarnsOnce) {
     ASSERT_EQ(listen(silent, 4), 0);
 
     const Variable runtime("XDG_RUNTIME_DIR", folder.path().string());
+    // Where no address is set, libpulse looks for the server that an X desktop names on its display.
+    const Variable display("DISPLAY", std::nullopt);
     const std::pair<const char*, std::optional<std::string>> servers[] = {
         {"none_set", std::nullopt},
         {"nobody_serves", "unix:" + (folder / "none").string()},
