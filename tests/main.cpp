@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <string_view>
 
+#include "support/CorkablePlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -36,6 +38,8 @@ private:
 }
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == Pelmo::Tests::CorkablePlayer::kArgument)
+        return Pelmo::Tests::CorkablePlayer::Run(argv[2]);
     const Sandbox sandbox;
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/OptionsController.h"
+#include "support/CorkablePlayer.h"
 #include "support/InstallFixture.h"
 #include "support/SoundFixture.h"
 #include "support/SoundServer.h"
@@ -100,6 +101,22 @@ TEST_F(OwnSoundTest, IsNoOtherProgramNorIsALoopOfTheServer) {
 
     std::unique_ptr<Child> player = server.Play();
     EXPECT_TRUE(Eventually([] { return BackgroundAudioDetector::IsOtherAudioPlaying(); })) << player->output();
+}
+
+/// Other programs on a server of the test's own.
+class OtherProgramTest : public OwnSoundServer, public EngineFixture {};
+
+TEST_F(OtherProgramTest, PlaysOnlyWhileItsStreamIsNotCorked) {
+    const std::unique_ptr<CorkablePlayer> player = server.PlayCorkable();
+    EXPECT_FALSE(BackgroundAudioDetector::IsOtherAudioPlaying()) << "corked from its start";
+
+    player->Play();
+    ASSERT_TRUE(Eventually([&] { return server.HasPlayingStream(); })) << player->output();
+    EXPECT_TRUE(BackgroundAudioDetector::IsOtherAudioPlaying());
+
+    player->Cork();
+    ASSERT_TRUE(Eventually([&] { return server.HasCorkedStream() && !server.HasPlayingStream(); })) << player->output();
+    EXPECT_FALSE(BackgroundAudioDetector::IsOtherAudioPlaying()) << "paused";
 }
 
 class NoSoundServerTest : public EngineFixture {};

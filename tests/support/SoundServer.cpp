@@ -1,6 +1,7 @@
 #include "support/SoundServer.h"
 
 #include "bake/Process.h"
+#include "support/CorkablePlayer.h"
 
 namespace Pelmo::Tests {
 
@@ -25,6 +26,13 @@ std::unique_ptr<Child> SoundServer::Play() const {
     return std::make_unique<Child>(std::vector<std::string>{"paplay", "--server=" + address(), "--raw", "--rate=8000",
                                                             "--channels=1", "/dev/zero"},
                                    _folder / "paplay.log");
+}
+
+std::unique_ptr<CorkablePlayer> SoundServer::PlayCorkable() const {
+    auto player = std::make_unique<CorkablePlayer>(address(), _folder / "corkable.log");
+    if (!Eventually([&] { return HasCorkedStream(); }))
+        throw std::runtime_error("the corkable player has no stream: " + player->output());
+    return player;
 }
 
 std::string SoundServer::Control(std::vector<std::string> words) const {

@@ -11,6 +11,8 @@
 
 namespace Pelmo::Tests {
 
+class CorkablePlayer;
+
 /// A sound server of the test's own, with one silent output, for this process and its children to play through.
 class SoundServer {
 public:
@@ -22,11 +24,14 @@ public:
 
     /// Another program, which plays silence through the server until the answer is dropped.
     std::unique_ptr<Child> Play() const;
+    /// Another program, whose one stream starts corked.
+    std::unique_ptr<CorkablePlayer> PlayCorkable() const;
 
     /// Through a client that is not under test.
     std::string Control(std::vector<std::string> words) const;
     std::string Streams() const { return Control({"list", "sink-inputs"}); }
     bool HasPlayingStream() const { return Streams().find("Corked: no") != std::string::npos; }
+    bool HasCorkedStream() const { return Streams().find("Corked: yes") != std::string::npos; }
     bool HasNoStreams() const { return Streams().empty(); }
 
 private:
