@@ -94,8 +94,9 @@ TEST_F(OwnSoundTest, IsNoOtherProgramNorIsALoopOfTheServer) {
     })) << server.Streams();
     EXPECT_FALSE(BackgroundAudioDetector::IsOtherAudioPlaying());
 
-    server.Control({"load-module", "module-null-sink", "sink_name=other"});
-    server.Control({"load-module", "module-loopback", "source=other.monitor", "sink=silence"});
+    // The one output into itself: SDL's thread that follows the devices would find a new one, and SDL 2.26 frees what
+    // that thread found without waiting for it as its sound stops, which the thread checker rightly reports.
+    server.Control({"load-module", "module-loopback", "source=silence.monitor", "sink=silence"});
     ASSERT_TRUE(Eventually([&] { return server.Streams().find("module-loopback") != std::string::npos; }));
     EXPECT_FALSE(BackgroundAudioDetector::IsOtherAudioPlaying()) << "a stream of the server's own is no program";
 
