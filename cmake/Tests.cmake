@@ -13,8 +13,9 @@ endforeach()
 configure_file(tests/support/SourceDir.cpp.in SourceDir.cpp)
 set(test_parts pelmo-game pelmo-baker pelmo-driver pelmo-test-support)
 
-add_executable(pelmo-tests ${CMAKE_BINARY_DIR}/SourceDir.cpp)
-target_link_libraries(pelmo-tests PRIVATE ${test_parts} pelmo-test-cases GTest::gmock GTest::gtest_main)
+# A main of its own keeps the tests away from the machine's user: their saves, sound server and language.
+add_executable(pelmo-tests tests/main.cpp ${CMAKE_BINARY_DIR}/SourceDir.cpp)
+target_link_libraries(pelmo-tests PRIVATE ${test_parts} pelmo-test-cases GTest::gmock)
 include(GoogleTest)
 # Whole climbs are slow under the sanitizers. Those through the campaign, and the stored routes beyond the few that show
 # every element, are labelled so that they can be left out.

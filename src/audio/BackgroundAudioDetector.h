@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/platform/AudioFocus.h"
+#include "engine/platform/OtherPlayback.h"
 
 /// Tells whether the player has sound of their own on, in which case the game's music stays silent.
 class BackgroundAudioDetector {
 public:
-    /// Asks the system each time, and may hold up the frame for as long as `Engine::AudioFocus::kPatience`.
-    static bool IsOtherAudioPlaying() { return Engine::AudioFocus::Get().IsOtherAudioPlaying(); }
+    /// Asks the system each time, and may hold up the frame for as long as `Engine::OtherPlayback::kPatience`.
+    static bool IsOtherAudioPlaying() { return Engine::OtherPlayback::Get().IsAnotherProgramPlaying(); }
 };

@@ -114,10 +114,6 @@ void SocialController::SetGameResult(const GameResultVO& result, Completion onCo
     }
 }
 
-bool SocialController::HasPlatformScreens() const {
-    return PlatformScreens().HasScreens();
-}
-
 void SocialController::ShowLeaderboardUI(const std::string& leaderboardID) {
     ShowPlatformScreen(IsLoaded(), dynamic_cast<IProgressService*>(_platformLeaderboards.get()),
                        [leaderboardID] { PlatformScreens().ShowLeaderboard(leaderboardID); });

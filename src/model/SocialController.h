@@ -44,8 +44,6 @@ public:
     bool HasPendingRatingRequest() const { return _hasPendingRatingRequest; }
     void RequestRating() { _hasPendingRatingRequest = false; }
 
-    /// Whether the platform has screens of its own to open, so that a button for them is worth showing.
-    bool HasPlatformScreens() const;
     /// The platform's own screens. The first request while signed out tries to sign in.
     void ShowLeaderboardUI(const std::string& leaderboardID);
     void ShowAchievementsUI();

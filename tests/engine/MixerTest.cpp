@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "support/Environment.h"
 #include "support/SoundFixture.h"
 #include "support/TempFolder.h"
 
@@ -19,7 +20,12 @@ using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class MixerTest : public SoundFixture {
+/// A device with no sound card behind it, chosen before the fixture starts SDL and dropped after it has stopped it.
+struct WithSilentDevice {
+    AudioDriver driver{"dummy"};
+};
+
+class MixerTest : public WithSilentDevice, public SoundFixture {
 protected:
     MixerTest() { mixer = Mixer(Assets::Get<AudioMixer>("Mixer").layout()); }
 
@@ -172,17 +178,15 @@ TEST_F(MixerTest, RecordsAFileAsLongAsTheRun) {
 
 TEST_F(MixerTest, PlaysThroughADeviceAndWarnsOnceWithoutOne) {
     int warnings = 0;
-    setenv("SDL_AUDIODRIVER", "absent", 1);
     {
+        const AudioDriver absent("absent");
         const Log::Redirect count(
             [&](Log::Level level, std::string_view) { warnings += level == Log::Level::Warning; });
         AudioSystem::Get().OpenDevice();
     }
     EXPECT_EQ(warnings, 1);
 
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioSystem::Get().OpenDevice();
-    unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(AudioSystem::Get().output());
     AudioClip& clip = AddTone("Tone", 500);
     AudioSource& source = Loop(clip);

@@ -7,6 +7,7 @@
 #include "engine/graphics/GpuObject.h"
 #include "engine/scene/Scene.h"
 #include "game/player/Player.h"
+#include "support/Environment.h"
 #include "support/GameScenario.h"
 
 namespace Pelmo::Tests {
@@ -22,7 +23,14 @@ TEST_P(MonkeyTest, FindsNoErrorAndNoDeadEnd) {
 
 INSTANTIATE_TEST_SUITE_P(LevelsCompleted, MonkeyTest, testing::Values(0, 5, 11));
 
-using EnduranceTest = GameScenario;
+/// The software rasteriser's threads give back a frame's bins when they are done with it, which may be after it has
+/// been read back: they held a varying 1.5 MB at a count of the memory in use. Rasterised on this thread, the count is
+/// the game's. Set before the fixture starts SDL, as a base listed before it.
+struct RasterisedOnThisThread {
+    Variable rasteriserThreads{"LP_NUM_THREADS", "0"};
+};
+
+class EnduranceTest : public RasterisedOnThisThread, public GameScenario {};
 
 TEST_F(EnduranceTest, TripsIntoALevelAndBackLeaveNothingBehind) {
     const auto trip = [&] {
@@ -46,9 +54,6 @@ TEST_F(EnduranceTest, TripsIntoALevelAndBackLeaveNothingBehind) {
     constexpr int kWarmUp = 5;
     constexpr std::size_t kAllocatorSlack = 256 << 10;
 
-    // The software rasteriser's threads give back a frame's bins when they are done with it, which may be after it has
-    // been read back: they held a varying 1.5 MB at the count. Rasterised on this thread, the count is the game's.
-    setenv("LP_NUM_THREADS", "0", 1);
     options.launch.size = {180, 320};
     StartWithCompleted(0);
     for (int i = 0; i < kWarmUp; ++i) trip();

@@ -2,6 +2,7 @@
 
 #include "engine/data/Register.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,7 +40,7 @@ float BottomOf(RectTransform& rect) {
 void OverlayAchievements::OnCreate() {
     _imageGameServiceIcon->setSprite(_iconGameService);
     _textGameService->setText(_stringGameService.ToString());
-    if (!SocialController::instance()->HasPlatformScreens()) HideOpenExternal();
+    if (!DeviceServices::instance().gameServices().IsAvailable()) HideOpenExternal();
     OnClickWhileActive(*_buttonOpenExternal, [] {
         AnalyticsController::instance()->TrackButton("Achievements");
         SocialController::instance()->ShowAchievementsUI();

@@ -1,6 +1,7 @@
 #include "views/panel/ComponentChallengeSocialButtons.h"
 
 #include "engine/data/Register.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/animation/AnimationController.h"
@@ -46,7 +47,7 @@ void ComponentChallengeSocialButtons::Appear(bool isComplete, BackgroundSize siz
     _buttonShare->object().SetActive(isComplete);
     const SocialController& social = *SocialController::instance();
     _buttonLeaderboard->object().SetActive(!_challenge->leaderboardId().empty() && social.IsLoaded() &&
-                                           social.HasPlatformScreens());
+                                           Engine::DeviceServices::instance().gameServices().IsAvailable());
     PlayOrSkip("PanelShareButtonsShow", force);
 }
 

@@ -45,10 +45,9 @@ public:
 
     GameServices(std::filesystem::path folder, std::string playerName, AnswerQueue& answers, ShowScreen showScreen);
 
+    /// Also whether `ShowAchievements` and `ShowLeaderboard` have anything to show: without a folder they could only
+    /// say that the services are unavailable.
     bool IsAvailable() const { return !_folder.empty(); }
-    /// Whether `ShowAchievements` and `ShowLeaderboard` have anything to show: without a folder they could only say
-    /// that the services are unavailable.
-    bool HasScreens() const { return IsAvailable(); }
     bool IsSignedIn() const { return _signedIn; }
     void SignIn(Completion onComplete);
 

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "support/CorkablePlayer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+/// Where the test program and the programs that its tests start live, in place of the machine's user: a home, data,
+/// settings, cache and runtime folders that are empty, a sound server that nobody serves, and a neutral language. Set
+/// before anything starts, so that no thread reads the environment as it changes; removed at the end.
+class Sandbox {
+public:
+    Sandbox() {
+        Set("HOME", _folder / "home");
+        Set("XDG_DATA_HOME", _folder / "data");
+        Set("XDG_CONFIG_HOME", _folder / "config");
+        Set("XDG_CACHE_HOME", _folder / "cache");
+        Set("XDG_RUNTIME_DIR", _folder.path());
+        // libpulse takes the address from here before its settings, the desktop's display or the runtime folder.
+        setenv("PULSE_SERVER", ("unix:" + (_folder / "no-sound-server").string()).c_str(), 1);
+        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"}) setenv(name, "C.UTF-8", 1);
+        // gettext heeds this list of languages over any locale but plain C, and the tests read what pactl says.
+        unsetenv("LANGUAGE");
+    }
+
+private:
+    static void Set(const char* name, const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        setenv(name, folder.c_str(), 1);
+    }
+
+    Pelmo::Tests::TempFolder _folder;
+};
+
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == Pelmo::Tests::CorkablePlayer::kArgument)
+        return Pelmo::Tests::CorkablePlayer::Run(argv[2]);
+    const Sandbox sandbox;
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
