@@ -1,3 +1,4 @@
+#include <SDL_hints.h>
 #include <benchmark/benchmark.h>
 
 #include <set>
@@ -54,7 +55,7 @@ BENCHMARK(MixOneSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 /// What the main thread spends on a theme's two libraries with a loudspeaker open, and their size once decoded.
 void LoadThemeSound(benchmark::State& state, const std::string& theme) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         {

@@ -1,6 +1,7 @@
 #include "figures/RecordedClimb.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_hints.h>
 
 #include "app/ApplicationController.h"
 #include "drive/LiveLevel.h"
@@ -79,7 +80,7 @@ std::vector<Finger> RecordedClimb::Record(const std::string& level) {
 
 RecordedClimb::RecordedClimb(const Options& options) : _driver({.draw = options.draw}) {
     if (options.sound) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         Engine::AudioSystem::Get().OpenDevice();
     }
     _driver.Wait(1);
