@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <atomic>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "bake/Process.h"
 #include "drive/LiveLevel.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixVoice.h"
 #include "engine/core/Input.h"
 #include "engine/data/Files.h"
 #include "engine/graphics/Bitmap.h"
@@ -46,11 +51,12 @@ bool RanOnADisplayOfItsOwn() {
     return true;
 }
 
-/// Starts a level in a window of the size that the visitors expect.
+/// Starts a level in a window of the size that the visitors expect, and with sound as the game opens it.
 struct LevelWindow {
-    explicit LevelWindow(const std::string& level) {
+    explicit LevelWindow(const std::string& level, bool withSound = false) {
         Screen::FitWindow(window.pixelSize());
         Graphics::AttachDevice();
+        if (withSound) AudioSystem::Get().OpenDevice();
         const LaunchOptions options{.level = level};
         PrepareWorld(options);
         StartGame(options);
@@ -119,6 +125,10 @@ TEST(Window, PlaysByMouseFollowsAResizeAndTakesEscape) {
 class Hider final : public Component {
 public:
     static constexpr double kHiddenSeconds = 3.0;
+    /// Long enough for the game to notice and come to rest.
+    static constexpr double kSettleSeconds = 1.0;
+
+    enum class Moment { Hiding, Resting, Showing };
 
     struct Reading {
         std::chrono::steady_clock::time_point when;
@@ -135,6 +145,8 @@ public:
     /// The two frames round the longest wait between frames.
     Reading beforeGap;
     Reading afterGap;
+    /// Called from outside the game: as it hides the window, once the game has had time to rest, and as it shows it.
+    std::function<void(Moment)> atMoment = [](Moment) {};
 
 private:
     enum Stage { Shown, Hidden, ShownAgain };
@@ -168,9 +180,13 @@ private:
 
         doing = "hiding";
         _outside = std::jthread([this] {
+            atMoment(Moment::Hiding);
             Xdotool({"windowunmap", "--sync", "%1"});
             _stage = Hidden;
-            std::this_thread::sleep_for(std::chrono::duration<double>(kHiddenSeconds));
+            std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+            atMoment(Moment::Resting);
+            std::this_thread::sleep_for(std::chrono::duration<double>(kHiddenSeconds - kSettleSeconds));
+            atMoment(Moment::Showing);
             Xdotool({"windowmap", "--sync", "%1"});
             _stage = ShownAgain;
         });
@@ -215,6 +231,64 @@ TEST(Window, StandsStillWhileHiddenAndGoesOnWithoutAJump) {
     EXPECT_NEAR(after.levelTime - before.levelTime, after.delta, 1e-4f);
     EXPECT_NEAR(after.worldTime - before.worldTime, after.delta, 1e-4f);
     EXPECT_LT(glm::distance(after.position, before.position), 0.5f);
+    EXPECT_EQ(Log::errorCount(), 0);
+}
+
+/// Plays through SDL's driver that writes the mix to a file, in real time: the loudspeaker of a test.
+class DiskSpeaker {
+public:
+    DiskSpeaker() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file().c_str(), 1);
+    }
+    ~DiskSpeaker() {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    DiskSpeaker(const DiskSpeaker&) = delete;
+    DiskSpeaker& operator=(const DiskSpeaker&) = delete;
+
+    /// How many frames it has played so far.
+    std::size_t played() const {
+        return std::filesystem::exists(file()) ? std::filesystem::file_size(file()) / kFrame : 0;
+    }
+    /// The loudest sample among the frames it played from `first` up to `end`.
+    float Peak(std::size_t first, std::size_t end) const {
+        const std::string bytes = ReadFile(file());
+        std::vector<float> samples(std::min(end, bytes.size() / kFrame) * 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        float peak = 0.0f;
+        for (std::size_t i = 2 * first; i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+        return peak;
+    }
+
+private:
+    static constexpr std::size_t kFrame = 2 * sizeof(float);  ///< The mix's own format: two floats.
+
+    std::filesystem::path file() const { return _folder / "mix.raw"; }
+
+    TempFolder _folder;
+};
+
+TEST(Window, IsSilentWhileHiddenAndHeardAgainAfter) {
+    if (RanOnADisplayOfItsOwn()) return;
+    const DiskSpeaker speaker;
+    LevelWindow game("intro", /*withSound=*/true);
+    auto& hider = SceneObject::Create("Hider").AddComponent<Hider>();
+    std::map<Hider::Moment, std::size_t> playedAt;
+    hider.atMoment = [&](Hider::Moment moment) { playedAt[moment] = speaker.played(); };
+    WindowLoop(game.window, game.world).Run();
+    ASSERT_EQ(hider.doing, "done");
+    const std::size_t end = speaker.played();
+
+    constexpr std::size_t kQuarterSecond = kMixRate / 4;
+    constexpr float kAudible = 1e-3f;
+    ASSERT_GT(playedAt[Hider::Moment::Hiding], kQuarterSecond);
+    EXPECT_GT(speaker.Peak(playedAt[Hider::Moment::Hiding] - kQuarterSecond, playedAt[Hider::Moment::Hiding]),
+              kAudible);
+    EXPECT_GT(playedAt[Hider::Moment::Showing], playedAt[Hider::Moment::Resting] + kQuarterSecond);
+    EXPECT_EQ(speaker.Peak(playedAt[Hider::Moment::Resting], playedAt[Hider::Moment::Showing]), 0.0f);
+    EXPECT_GT(speaker.Peak(playedAt[Hider::Moment::Showing], end), kAudible);
     EXPECT_EQ(Log::errorCount(), 0);
 }
 
