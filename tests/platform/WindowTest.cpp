@@ -21,6 +21,7 @@
 #include "game/GameEngine.h"
 #include "game/player/Player.h"
 #include "main/Launch.h"
+#include "main/ProgramIcon.h"
 #include "support/TempFolder.h"
 
 namespace Pelmo::Tests {
@@ -309,14 +310,14 @@ TEST(Window, WearsTheGamesIcon) {
     Window window({.title = kTitle, .size = {180, 320}});
     const World world;
     PrepareWorld({});
-    const auto file = Application::instance().folders().data / Window::kIconFile;
+    const auto file = Application::instance().folders().data / ProgramIcon::kFile;
     window.SetIcon(file);
 
     const Bitmap baked = Bitmap::FromPng(ReadFile(file));
     const std::vector<std::uint32_t> icon = DesktopIcon();
     ASSERT_EQ(icon.size(), 2U + static_cast<size_t>(baked.width() * baked.height()));
-    EXPECT_EQ(icon[0], 128U);
-    EXPECT_EQ(icon[1], 128U);
+    EXPECT_EQ(icon[0], ProgramIcon::kSide);
+    EXPECT_EQ(icon[1], ProgramIcon::kSide);
     int differ = 0;
     for (int y = 0; y < baked.height(); ++y) {
         for (int x = 0; x < baked.width(); ++x) {
