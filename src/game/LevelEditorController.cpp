@@ -106,8 +106,7 @@ Routine LevelEditorController::RoutineLoad() {
         AssetController& assets = *AssetController::instance();
         LocalisationController& texts = *LocalisationController::instance();
         // The player's language, as the application would start in it.
-        const std::string& language = Model::OptionsController::instance()->currentLanguage();
-        if (!language.empty()) texts.setCurrentLanguage(language);
+        Model::OptionsController::instance()->ApplyLanguage();
         texts.Load();
         Model::SpriteAtlasController::instance()->Load();
         assets.Load();

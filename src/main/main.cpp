@@ -10,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "main/Launch.h"
+#include "main/ProgramIcon.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string Play(Pelmo::LaunchOptions options) try {
     Engine::AudioSystem::Get().OpenDevice();
 
     Pelmo::PrepareWorld(options);
-    window.SetIcon(Engine::Application::instance().folders().data / Engine::Window::kIconFile);
+    window.SetIcon(Engine::Application::instance().folders().data / Pelmo::ProgramIcon::kFile);
     Pelmo::StartGame(options);
     Engine::WindowLoop(window, world).Run();
     return Engine::Application::instance().requests().failure;

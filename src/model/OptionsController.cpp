@@ -104,9 +104,13 @@ void OptionsController::UpdateLowPowerMode() const {
     Engine::Application::instance().setVSyncCount(settings.vSyncCount);
 }
 
-void OptionsController::Apply() const {
+void OptionsController::ApplyLanguage() const {
     if (!_currentLanguage.empty())
         Kavu::Localisation::LocalisationController::instance()->setCurrentLanguage(_currentLanguage);
+}
+
+void OptionsController::Apply() const {
+    ApplyLanguage();
     UpdateLowPowerMode();
     Audio::SFXController::instance()->setSFXVolume(_volumeSFX);
     ApplyMusicVolume();

@@ -31,6 +31,8 @@ public:
     void SetIsColourBlindMode(bool on);
 
     void UpdateLowPowerMode() const;
+    /// Switches the texts to the chosen language; with none chosen they stay as they are.
+    void ApplyLanguage() const;
     /// Pushes every option, as start-up does.
     void Apply() const;
 

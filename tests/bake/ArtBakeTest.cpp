@@ -3,10 +3,11 @@
 #include "bake/Baker.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Files.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/platform/Window.h"
 #include "game/level/LevelData.h"
 #include "game/level/ThemeGroup.h"
+#include "main/ProgramIcon.h"
 #include "support/SourceDir.h"
 #include "support/TempFolder.h"
 
@@ -74,11 +75,11 @@ TEST_F(ArtBakeTest, TheIconIsDrawnForTheWindowAndArtLivesOnlyInBundles) {
     Write("icon.svg", Svg(R"(viewBox="0 0 10 10")", R"(<rect width="10" height="5" fill="#f00"/>)"));
     ASSERT_THAT(Bake(), IsEmpty());
     EXPECT_EQ(Assets::Find<Sprite>("icon"), nullptr);
-    const Bitmap icon = Bitmap::FromPng(DataFile(std::string(Window::kIconFile)));
-    EXPECT_EQ(icon.width(), 128);
-    EXPECT_EQ(icon.height(), 128);
-    EXPECT_EQ(icon.At(64, 100), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(icon.At(64, 20).a, 0);
+    const Bitmap icon = Bitmap::FromPng(DataFile(std::string(ProgramIcon::kFile)));
+    EXPECT_EQ(icon.width(), ProgramIcon::kSide);
+    EXPECT_EQ(icon.height(), ProgramIcon::kSide);
+    EXPECT_EQ(icon.At(ProgramIcon::kSide / 2, ProgramIcon::kSide * 3 / 4), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(icon.At(ProgramIcon::kSide / 2, ProgramIcon::kSide / 4).a, 0);
 
     Write("odd/Stray.svg", Svg(R"(viewBox="0 0 10 10")"));
     EXPECT_THAT(Bake(), Contains(HasSubstr("odd/Stray.svg: nothing bakes a file of this kind here")));

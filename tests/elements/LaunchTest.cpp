@@ -2,7 +2,10 @@
 #include "elements/launch/AttractorElement.h"
 #include "elements/launch/BlasterElement.h"
 #include "elements/launch/BounceWallElement.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/data/Assets.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/RigidBody.h"
@@ -18,6 +21,7 @@ namespace {
 using namespace Game::Elements;
 using Engine::Vec2;
 using Game::ChallengeType;
+using Game::Level::ThemeGroup;
 
 class LaunchTest : public Scenario {
 protected:
@@ -66,7 +70,6 @@ TEST_F(LaunchTest, ATurningBarrelFollowsTheUnscaledClock) {
 }
 
 TEST_F(LaunchTest, AMovingBlasterWearsTheCreaturesColourOfItsThemeAndItsPathKeepsItsOwn) {
-    using Game::Level::ThemeGroup;
     std::vector<Engine::Color> shells;
     std::vector<Engine::Color> paths;
     for (const auto& [challenge, name] :
@@ -81,6 +84,60 @@ TEST_F(LaunchTest, AMovingBlasterWearsTheCreaturesColourOfItsThemeAndItsPathKeep
     }
     EXPECT_NE(shells[0], shells[1]);
     EXPECT_EQ(paths[0], paths[1]);
+}
+
+/// Its size as drawn along the axes of the pod, from the pixels of the creature's colours near the pod, beside the
+/// size of the pod itself. The creature hides inside, so that only the shell wears those colours there.
+std::pair<Vec2, Vec2> ShellAndPod(const Engine::Bitmap& picture, Engine::SkeletonAnimation& face) {
+    const auto& theme = Engine::Assets::Get<Game::Level::LevelTheme>("Emberdeep");
+    std::vector<Engine::Pixel> creature;
+    for (int grey = 0; grey <= 64; ++grey)
+        creature.push_back(Engine::Pixel::From(theme.SampleThemeColor(ThemeGroup::Player, grey / 64.0f)));
+    const auto isCreatures = [&](const Engine::Pixel& seen) {
+        return std::ranges::any_of(creature, [&](const Engine::Pixel& wanted) {
+            return std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
+                   4;
+        });
+    };
+
+    const Engine::Affine pod = face.BoneToWorld(face.skeleton().RequireBone("Pod"));
+    const Engine::Camera& camera = *Engine::Camera::main();
+    constexpr float kReach = 1.5f;
+    const Engine::Int2 low = glm::max(Engine::Int2(glm::floor(camera.WorldToScreenPoint(pod.origin - kReach))), 0);
+    const Engine::Int2 high = glm::min(Engine::Int2(glm::floor(camera.WorldToScreenPoint(pod.origin + kReach))),
+                                       Engine::Int2(picture.width(), picture.height()) - 1);
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 most(std::numeric_limits<float>::lowest());
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (!isCreatures(picture.At(x, y))) continue;
+            const Vec2 offset = camera.ScreenToWorldPoint(Vec2(x, y) + 0.5f) - pod.origin;
+            const Vec2 onPod(glm::dot(offset, glm::normalize(pod.xAxis)), glm::dot(offset, glm::normalize(pod.yAxis)));
+            least = glm::min(least, onPod);
+            most = glm::max(most, onPod);
+        }
+    }
+    return {most - least, Vec2(glm::length(pod.xAxis), glm::length(pod.yAxis))};
+}
+
+TEST_F(LaunchTest, AMovingBlastersShellSquashesWithItsPodAsDrawn) {
+    StartLevel("practice-blasters");
+    Climb([&] { return IsIn("moving"); });
+    auto& face = Element<MovingBlasterElement>("moving")
+                     .transform()
+                     .Find("Body/Barrel/Front")
+                     ->RequireComponent<Engine::SkeletonAnimation>();
+    StepSeconds(0.5);
+    const auto [swallowed, podSwallowed] = ShellAndPod(driver().Shot(), face);
+    driver().Down({0.5f, 0.5f});
+    StepSeconds(0.5);
+    const auto [squeezed, podSqueezed] = ShellAndPod(driver().Shot(), face);
+    driver().Up();
+
+    const Vec2 podStretch = podSqueezed / podSwallowed;
+    ASSERT_GT(std::abs(podStretch.x - podStretch.y), 0.2f) << "the pod squashes as it is squeezed";
+    EXPECT_NEAR(squeezed.x / swallowed.x, podStretch.x, 0.03f);
+    EXPECT_NEAR(squeezed.y / swallowed.y, podStretch.y, 0.03f);
 }
 
 TEST_F(LaunchTest, AnAttractorSteersANearMissOntoThePadWhichThrowsAtItsPoint) {

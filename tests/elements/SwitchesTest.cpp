@@ -1,10 +1,12 @@
 #include "elements/switches/DoorElement.h"
 #include "elements/switches/MultiTargetElement.h"
 #include "elements/switches/SwitchElement.h"
+#include "elements/switches/SwitchVine.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Codec.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "framework/geometry/UtilsLines.h"
 #include "game/GameEngine.h"
@@ -12,7 +14,7 @@
 #include "game/level/LevelTheme.h"
 #include "game/level/SpawnSettings.h"
 #include "game/player/Player.h"
-#include "support/Scenario.h"
+#include "support/Stage.h"
 
 namespace Pelmo::Tests {
 namespace {
@@ -32,8 +34,8 @@ protected:
         return vine->localPosition().y - 3.3f;
     }
 
-    const Engine::LineRenderer& Vine(const char* name) const {
-        return orb("switch").transform().Find(name)->RequireComponent<Engine::LineRenderer>();
+    const Engine::LineRenderer& Vine(const char* name, const char* element = "switch") const {
+        return orb(element).transform().Find(name)->RequireComponent<Engine::LineRenderer>();
     }
     static std::vector<Vec2> PathOf(const Engine::LineRenderer& vine) {
         return {vine.positions().begin(), vine.positions().end()};
@@ -43,6 +45,16 @@ protected:
         const std::vector<Vec2> path = PathOf(vine);
         return vine.transform().TransformPoint(
             UtilsLines::SamplePolyline(path, share, UtilsLines::GetPolylineDistance(path)));
+    }
+
+    /// In the world, a point well inside one of the two lobes of a vine's tip, which point the way the vine grows.
+    static Vec2 OnTipLeaf(const Engine::Transform& tip, float side) {
+        const Engine::Rect drawing = tip.RequireComponent<Engine::SpriteRenderer>().sprite()->bounds();
+        // A fifth of the way from the middle to the side, and halfway up: the art's notch lies between the lobes.
+        return tip.TransformPoint(drawing.center() + drawing.size() * Vec2(0.2f * side, 0.1f));
+    }
+    static testing::AssertionResult Shows(const Engine::Bitmap& picture, Vec2 worldPoint, const Engine::Color& color) {
+        return PictureShows(picture, Engine::Camera::main()->WorldToScreenPoint(worldPoint), color);
     }
 
     void Override(Game::AbstractElement& element, const Game::Level::DynamicField& field) {
@@ -113,23 +125,52 @@ TEST_F(SwitchesTest, ATouchDrawsTheVinesBackIntoTheirRootsWithTheirTipsOnWhatIsL
     expectShown(0.0f);
 }
 
-TEST_F(SwitchesTest, ItsVinesAndTipsWearTheWallsOfItsThemeAndItsOrbAndBurstItsOwnGroup) {
+TEST_F(SwitchesTest, ItsVinesAndTipsWearTheWallsOfItsOwnThemeAndItsOrbAndBurstItsOwnGroup) {
     StartLevelAt("practice-switches", "hold1");
-    const Game::Level::LevelTheme& theme = *Engine::Assets::Get<Game::Level::LevelTheme>("Emberdeep").hardModeTheme();
-    SwitchElement& element = orb("switch");
-    element.SetTheme(theme);
-    const auto row = [&](const char* path) {
-        return element.transform().Find(path)->RequireComponent<Engine::SpriteRenderer>().properties().GetFloat(
-            Engine::kPropertyColorRow);
-    };
-    for (const char* name : {"Vine1", "Vine2"}) {
-        EXPECT_EQ(Vine(name).material()->color(), theme.GetThemeSpriteColor(ThemeGroup::Walls)) << name;
-        EXPECT_EQ(row(fmt::format("{}/Tip", name).c_str()), theme.GetTextureV(ThemeGroup::Walls)) << name;
+    const auto& theme = Engine::Assets::Get<Game::Level::LevelTheme>("Emberdeep");
+    const Game::Level::LevelTheme& other = *theme.hardModeTheme();
+    ASSERT_NE(Engine::Pixel::From(theme.SampleThemeColor(ThemeGroup::Walls, 0.5f)),
+              Engine::Pixel::From(other.SampleThemeColor(ThemeGroup::Walls, 0.5f)));
+    // The toggle stands beside the switch, in the level's theme, and the switch takes another.
+    Engine::Transform& toggle = orb("toggle").transform();
+    toggle.setPosition(Engine::Vec3(PlaceOf("switch") + Vec2(1.6f, 0.0f), toggle.position().z));
+    orb("switch").SetTheme(other);
+    // Half drawn back, so that the tips stand clear of the orbs.
+    for (const char* element : {"switch", "toggle"}) {
+        for (const char* name : {"Vine1", "Vine2"})
+            orb(element).transform().Find(name)->RequireComponent<SwitchVine>().Show(0.5f);
     }
-    EXPECT_EQ(Vine("Vine1").material(), Vine("Vine2").material());
-    EXPECT_EQ(row("Burst"), theme.GetTextureV(ThemeGroup::Switch));
-    EXPECT_EQ(Engine::Assets::Get<Engine::Material>("SwitchVineLine").color(), Engine::Color(1.0f))
-        << "switches in other themes keep their own colours";
+    const Engine::Bitmap picture = driver().Shot();
+
+    for (const auto& [element, worn] : {std::pair("switch", &other), {"toggle", &theme}}) {
+        const Engine::Color walls = worn->SampleThemeColor(ThemeGroup::Walls, 0.5f);
+        for (const char* name : {"Vine1", "Vine2"}) {
+            const Engine::LineRenderer& vine = Vine(name, element);
+            EXPECT_TRUE(Shows(picture, Along(vine, 0.25f), walls)) << element << " " << name;
+            const Engine::Transform& tip = *vine.transform().Find("Tip");
+            for (const float side : {-1.0f, 1.0f})
+                EXPECT_TRUE(Shows(picture, OnTipLeaf(tip, side), walls)) << element << " " << name << " tip";
+        }
+        const Vec2 middle = orb(element).transform().position2D();
+        EXPECT_TRUE(Shows(picture, middle, worn->SampleThemeColor(ThemeGroup::Switch, 1.0f))) << element;
+    }
+
+    // A touch bursts the orb into rays of its colour, on all sides but where the creature is.
+    Sling(105.0f, 0.8f);
+    WaitUntil([&] { return orb("switch").IsTriggered(); }, 2.0);
+    Step(2);
+    const Engine::Bitmap burst = driver().Shot();
+    const Engine::Transform& sparkle = *orb("switch").transform().Find("Burst");
+    const Engine::Rect drawing = sparkle.RequireComponent<Engine::SpriteRenderer>().sprite()->bounds();
+    int rays = 0;
+    for (const Vec2& direction : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
+        constexpr float kRayMiddle = 0.385f;  // Of the drawing's size, from its middle.
+        const Vec2 ray = sparkle.TransformPoint(drawing.center() + drawing.size() * direction * kRayMiddle);
+        if (glm::distance(ray, player().position()) < 2.0f * Game::Player::kBodyRadius) continue;
+        ++rays;
+        EXPECT_TRUE(Shows(burst, ray, other.SampleThemeColor(ThemeGroup::Switch, 0.5f))) << direction.x << direction.y;
+    }
+    EXPECT_GE(rays, 3);
 }
 
 TEST_F(SwitchesTest, ARunStartedAtAHoldFindsTheDoorsBelowOpenAsIfItHadClimbedThere) {

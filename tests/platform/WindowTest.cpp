@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <atomic>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "bake/Process.h"
 #include "drive/LiveLevel.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixVoice.h"
 #include "engine/core/Input.h"
 #include "engine/data/Files.h"
 #include "engine/graphics/Bitmap.h"
@@ -16,6 +21,7 @@
 #include "game/GameEngine.h"
 #include "game/player/Player.h"
 #include "main/Launch.h"
+#include "main/ProgramIcon.h"
 #include "support/TempFolder.h"
 
 namespace Pelmo::Tests {
@@ -46,11 +52,12 @@ bool RanOnADisplayOfItsOwn() {
     return true;
 }
 
-/// Starts a level in a window of the size that the visitors expect.
+/// Starts a level in a window of the size that the visitors expect, and with sound as the game opens it.
 struct LevelWindow {
-    explicit LevelWindow(const std::string& level) {
+    explicit LevelWindow(const std::string& level, bool withSound = false) {
         Screen::FitWindow(window.pixelSize());
         Graphics::AttachDevice();
+        if (withSound) AudioSystem::Get().OpenDevice();
         const LaunchOptions options{.level = level};
         PrepareWorld(options);
         StartGame(options);
@@ -119,6 +126,10 @@ TEST(Window, PlaysByMouseFollowsAResizeAndTakesEscape) {
 class Hider final : public Component {
 public:
     static constexpr double kHiddenSeconds = 3.0;
+    /// Long enough for the game to notice and come to rest.
+    static constexpr double kSettleSeconds = 1.0;
+
+    enum class Moment { Hiding, Resting, Showing };
 
     struct Reading {
         std::chrono::steady_clock::time_point when;
@@ -135,6 +146,8 @@ public:
     /// The two frames round the longest wait between frames.
     Reading beforeGap;
     Reading afterGap;
+    /// Called from outside the game: as it hides the window, once the game has had time to rest, and as it shows it.
+    std::function<void(Moment)> atMoment = [](Moment) {};
 
 private:
     enum Stage { Shown, Hidden, ShownAgain };
@@ -168,9 +181,13 @@ private:
 
         doing = "hiding";
         _outside = std::jthread([this] {
+            atMoment(Moment::Hiding);
             Xdotool({"windowunmap", "--sync", "%1"});
             _stage = Hidden;
-            std::this_thread::sleep_for(std::chrono::duration<double>(kHiddenSeconds));
+            std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+            atMoment(Moment::Resting);
+            std::this_thread::sleep_for(std::chrono::duration<double>(kHiddenSeconds - kSettleSeconds));
+            atMoment(Moment::Showing);
             Xdotool({"windowmap", "--sync", "%1"});
             _stage = ShownAgain;
         });
@@ -218,6 +235,64 @@ TEST(Window, StandsStillWhileHiddenAndGoesOnWithoutAJump) {
     EXPECT_EQ(Log::errorCount(), 0);
 }
 
+/// Plays through SDL's driver that writes the mix to a file, in real time: the loudspeaker of a test.
+class DiskSpeaker {
+public:
+    DiskSpeaker() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file().c_str(), 1);
+    }
+    ~DiskSpeaker() {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    DiskSpeaker(const DiskSpeaker&) = delete;
+    DiskSpeaker& operator=(const DiskSpeaker&) = delete;
+
+    /// How many frames it has played so far.
+    std::size_t played() const {
+        return std::filesystem::exists(file()) ? std::filesystem::file_size(file()) / kFrame : 0;
+    }
+    /// The loudest sample among the frames it played from `first` up to `end`.
+    float Peak(std::size_t first, std::size_t end) const {
+        const std::string bytes = ReadFile(file());
+        std::vector<float> samples(std::min(end, bytes.size() / kFrame) * 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        float peak = 0.0f;
+        for (std::size_t i = 2 * first; i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+        return peak;
+    }
+
+private:
+    static constexpr std::size_t kFrame = 2 * sizeof(float);  ///< The mix's own format: two floats.
+
+    std::filesystem::path file() const { return _folder / "mix.raw"; }
+
+    TempFolder _folder;
+};
+
+TEST(Window, IsSilentWhileHiddenAndHeardAgainAfter) {
+    if (RanOnADisplayOfItsOwn()) return;
+    const DiskSpeaker speaker;
+    LevelWindow game("intro", /*withSound=*/true);
+    auto& hider = SceneObject::Create("Hider").AddComponent<Hider>();
+    std::map<Hider::Moment, std::size_t> playedAt;
+    hider.atMoment = [&](Hider::Moment moment) { playedAt[moment] = speaker.played(); };
+    WindowLoop(game.window, game.world).Run();
+    ASSERT_EQ(hider.doing, "done");
+    const std::size_t end = speaker.played();
+
+    constexpr std::size_t kQuarterSecond = kMixRate / 4;
+    constexpr float kAudible = 1e-3f;
+    ASSERT_GT(playedAt[Hider::Moment::Hiding], kQuarterSecond);
+    EXPECT_GT(speaker.Peak(playedAt[Hider::Moment::Hiding] - kQuarterSecond, playedAt[Hider::Moment::Hiding]),
+              kAudible);
+    EXPECT_GT(playedAt[Hider::Moment::Showing], playedAt[Hider::Moment::Resting] + kQuarterSecond);
+    EXPECT_EQ(speaker.Peak(playedAt[Hider::Moment::Resting], playedAt[Hider::Moment::Showing]), 0.0f);
+    EXPECT_GT(speaker.Peak(playedAt[Hider::Moment::Showing], end), kAudible);
+    EXPECT_EQ(Log::errorCount(), 0);
+}
+
 /// The window's icon as the desktop reads it: the width, the height, then each pixel from the top left as 0xAARRGGBB.
 std::vector<std::uint32_t> DesktopIcon() {
     std::string window = RunProgram({"xdotool", "search", "--name", kTitle});
@@ -235,14 +310,14 @@ TEST(Window, WearsTheGamesIcon) {
     Window window({.title = kTitle, .size = {180, 320}});
     const World world;
     PrepareWorld({});
-    const auto file = Application::instance().folders().data / Window::kIconFile;
+    const auto file = Application::instance().folders().data / ProgramIcon::kFile;
     window.SetIcon(file);
 
     const Bitmap baked = Bitmap::FromPng(ReadFile(file));
     const std::vector<std::uint32_t> icon = DesktopIcon();
     ASSERT_EQ(icon.size(), 2U + static_cast<size_t>(baked.width() * baked.height()));
-    EXPECT_EQ(icon[0], 128U);
-    EXPECT_EQ(icon[1], 128U);
+    EXPECT_EQ(icon[0], ProgramIcon::kSide);
+    EXPECT_EQ(icon[1], ProgramIcon::kSide);
     int differ = 0;
     for (int y = 0; y < baked.height(); ++y) {
         for (int x = 0; x < baked.width(); ++x) {

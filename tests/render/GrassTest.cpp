@@ -1,12 +1,19 @@
+#include <nlohmann/json.hpp>
+
 #include <deque>
+#include <optional>
+#include <ranges>
 
 #include "elements/kit/WindReceiver.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
 #include "engine/graphics/Graphics.h"
 #include "game/level/AbstractElement.h"
 #include "game/level/IThemeProvider.h"
 #include "game/level/LevelTheme.h"
 #include "game/level/SpawnSettings.h"
 #include "render/grass/GrassRenderer.h"
+#include "support/SourceDir.h"
 #include "support/Stage.h"
 
 namespace Pelmo::Tests {
@@ -87,6 +94,99 @@ TEST_F(GrassTest, BladesAreDrawnBentInTheirBandsColourAndOnlyInView) {
     EXPECT_EQ(At({0, 0.5f}), kBlack);
     EXPECT_EQ(Graphics::Statistics().triangles, 2 * 20);
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1) << "layers of two colours with nothing between them";
+}
+
+/// The foliage of the game's scenes as its source writes it, seen by the stage's camera.
+std::string GameFoliage(std::optional<int> rows) {
+    const auto display = ParseJson(ReadFile(SourceDir() / "content/common/render/Display.json"), "Display.json");
+    Engine::Json foliage = display->at("Foliage");
+    foliage.erase("type");
+    Engine::Json& renderer = foliage["components"]["GrassRenderer"];
+    renderer["_camera"] = "/Camera";
+    if (rows) renderer["_segments"] = *rows;
+    return R"("Foliage": )" + foliage.dump();
+}
+
+/// One tall, wide thorn at a time, drawn by the game's own foliage renderer or by one whose blades have fewer rows.
+class BladeShapeTest : public Stage {
+protected:
+    static constexpr Vec2 kFoot{-3.5f, -4.5f};
+    static constexpr float kWidth = 2.5f;
+    static constexpr float kHeight = 9.0f;
+
+    /// Answers the turn of the tip as drawn: the sway moves it a little from the one it rests at.
+    float Draw(float turn, std::optional<int> rows = {}) {
+        Open(GameFoliage(rows));
+        themes.GetThemeAt(0)->ApplyTheme();
+        GrassRenderer& grass = *GrassRenderer::instance();
+        grass.Init(themes);
+        const int layer = grass.GetLayer(FoliageBack1, 0.0f);
+        grass.Add(0, layer, {kFoot, 0.0f, kWidth, kHeight, kThornSprite, turn, false, false});
+        Step(2);
+        Shoot();
+        return grass.layer(layer).packedData()[0].x;
+    }
+
+    /// How far the middle of the drawn blade lies from the circular arc of its length and turn, at a share of that
+    /// length: in pixels towards the arc's centre. It weighs the pixels within one of the arc's normal there by their
+    /// brightness, the blade being the only thing on black.
+    float OffsetFromArc(float turn, float share) const {
+        const float radius = kHeight / turn;
+        const float angle = turn * share;
+        const Vec2 onArc = kFoot + radius * Vec2(1.0f - std::cos(angle), std::sin(angle));
+        const Vec2 inward(std::cos(angle), -std::sin(angle));
+        const Vec2 centre = camera().WorldToScreenPoint(onArc);
+        const Vec2 normal = glm::normalize(camera().WorldToScreenPoint(onArc + inward) - centre);
+        constexpr int kReach = 24;
+        float weights = 0.0f;
+        float sum = 0.0f;
+        for (int y = FloorToInt(centre.y) - kReach; y <= FloorToInt(centre.y) + kReach; ++y) {
+            for (int x = FloorToInt(centre.x) - kReach; x <= FloorToInt(centre.x) + kReach; ++x) {
+                if (x < 0 || y < 0 || x >= kScreenSide || y >= kScreenSide) continue;
+                const Vec2 offset = Vec2(x, y) + 0.5f - centre;
+                if (std::abs(Cross(normal, offset)) > 1.0f) continue;
+                const Pixel pixel = picture().At(x, y);
+                const auto weight = static_cast<float>(pixel.r + pixel.g + pixel.b);
+                weights += weight;
+                sum += weight * glm::dot(normal, offset);
+            }
+        }
+        return weights > 0.0f ? sum / weights : std::numeric_limits<float>::infinity();
+    }
+
+    TwoBands themes;
+};
+
+// A blade of n rows is n equal chords of its arc, whose middles miss it by its length times its turn over 8 n squared:
+// four pixels here for three rows, a third of one for the game's ten.
+TEST_F(BladeShapeTest, AStrongBendIsDrawnWithEveryRowOfTheStripAndStaysOnItsArc) {
+    struct Place {
+        float share;
+        bool isJoint;  ///< Of three rows; the others are the middles of their chords.
+    };
+    constexpr Place kPlaces[] = {
+        {1.0f / 6, false}, {1.0f / 3, true}, {0.5f, false}, {2.0f / 3, true}, {5.0f / 6, false}};
+    const float turn = Draw(1.6f);
+    ASSERT_NEAR(turn, 1.6f, 0.02f);
+    for (const Place& place : kPlaces) EXPECT_LT(std::abs(OffsetFromArc(turn, place.share)), 1.0f) << place.share;
+
+    EXPECT_NEAR(Draw(1.6f, 3), turn, 1e-6f);
+    for (const auto& [share, isJoint] : kPlaces) {
+        const float offset = OffsetFromArc(turn, share);
+        if (isJoint) EXPECT_LT(std::abs(offset), 1.25f) << share << " with three rows";
+        if (!isJoint) EXPECT_GT(offset, 2.0f) << share << " with three rows";
+    }
+}
+
+TEST_F(BladeShapeTest, AGentleBendIsDrawnWithAsFewRowsAsKeepItOnItsArc) {
+    const float turn = Draw(0.09f);
+    ASSERT_LT(std::abs(turn), 0.11f) << "within a third of a pixel of its arc on three rows";
+    const Bitmap folded = picture();
+    EXPECT_NEAR(Draw(0.09f, 3), turn, 1e-6f);
+    const auto differ = std::ranges::count_if(std::views::iota(0, kScreenSide * kScreenSide), [&](int i) {
+        return folded.At(i % kScreenSide, i / kScreenSide) != picture().At(i % kScreenSide, i / kScreenSide);
+    });
+    EXPECT_EQ(differ, 0) << "the rows between fall onto those three";
 }
 
 TEST_F(GrassTest, RemovingAGroupTakesItsBladesWhereverTheyAreOnTheirWay) {

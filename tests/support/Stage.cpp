@@ -30,15 +30,19 @@ Pixel Stage::At(Vec2 worldPoint) const {
     return _picture.At(FloorToInt(point.x), FloorToInt(point.y));
 }
 
-testing::AssertionResult Stage::Shows(Vec2 worldPoint, const Color& color) const {
+testing::AssertionResult PictureShows(const Bitmap& picture, Vec2 screenPoint, const Color& color) {
     constexpr int kTolerance = 3;
-    const Pixel seen = At(worldPoint);
+    const Pixel seen = picture.At(FloorToInt(screenPoint.x), FloorToInt(screenPoint.y));
     const Pixel wanted = Pixel::From(color);
     if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
         kTolerance) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << testing::PrintToString(seen) << " is not " << testing::PrintToString(wanted);
+}
+
+testing::AssertionResult Stage::Shows(Vec2 worldPoint, const Color& color) const {
+    return PictureShows(_picture, camera().WorldToScreenPoint(worldPoint), color);
 }
 
 }

@@ -14,6 +14,10 @@ void PrintTo(const Pixel& pixel, std::ostream* stream);
 
 namespace Pelmo::Tests {
 
+/// Passes when each channel of the pixel at that point of the screen is within a rounding error of the colour's.
+testing::AssertionResult PictureShows(const Engine::Bitmap& picture, Engine::Vec2 screenPoint,
+                                      const Engine::Color& color);
+
 /// A small black screen with the baked content at hand and a camera at "/Camera" that sees from (-5, -5) to (5, 5), for
 /// putting up a few objects and looking at the pixels.
 class Stage : public Scenario {

@@ -4,6 +4,7 @@
 #ifdef VERTEX
 in vec4 _Data;  // The turn of the tip in radians, the width, the height and the palette row.
 in vec4 _TextureOffset;
+uniform float _Segments;  // The rows of the strip, as the renderer makes it.
 flat out float vLevel;
 
 void main() {
@@ -14,10 +15,11 @@ void main() {
     float pixelsPerUnit = length(_ViewAxes.xy * _ScreenSize) * 0.5;
     float tipTurn = clamp(_Data.x, -kFarthestTurn, kFarthestTurn);
 
-    // The strip has ten rows, which a strong bend needs. A gentle one needs fewer: its rows are drawn onto the
-    // nearest of those, and the rows between them make triangles of no area, which cost next to nothing. The gap of
-    // a circular arc from n equal chords is its length times its turn over 8 n squared.
-    float rows = clamp(ceil(sqrt(abs(tipTurn) * _Data.z * pixelsPerUnit / (8.0 * kWidestGap))), kFewestRows, 10.0);
+    // A strong bend needs every row of the strip. A gentle one needs fewer: its rows are drawn onto the nearest of
+    // those, and the rows between them make triangles of no area, which cost next to nothing. The gap of a circular
+    // arc from n equal chords is its length times its turn over 8 n squared.
+    float needed = ceil(sqrt(abs(tipTurn) * _Data.z * pixelsPerUnit / (8.0 * kWidestGap)));
+    float rows = clamp(needed, min(kFewestRows, _Segments), _Segments);
     float along = floor(aPosition.y * rows + 0.5) / rows;
 
     float turn = tipTurn * along;

@@ -57,18 +57,12 @@ void SwitchElement::SetTheme(const Level::LevelTheme& theme) {
     _themeRenderer->SetTheme(theme, Level::ThemeGroup::Switch);
     theme.ApplyToSpriteRenderer(_particles->RequireComponent<Engine::SpriteRenderer>(), Level::ThemeGroup::Switch);
     theme.ApplyToSpriteRenderer(*_ring, Level::ThemeGroup::Switch);
-    _ownVineMaterial->setColor(theme.GetThemeSpriteColor(Level::ThemeGroup::Walls));
     _vine1->SetTheme(theme);
     _vine2->SetTheme(theme);
 }
 
 void SwitchElement::OnSpawn() {
     EnsureId();
-    if (!_ownVineMaterial) {
-        _ownVineMaterial = _vineMaterial->Clone();
-        _vine1->SetMaterial(*_ownVineMaterial);
-        _vine2->SetMaterial(*_ownVineMaterial);
-    }
     _ring->setEnabled(IsToggleSwitch());
     _target = Resolve<ISwitchTriggerable>(_triggerTarget);
 }

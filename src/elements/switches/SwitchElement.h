@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/graphics/Material.h"
 #include "game/level/AbstractElement.h"
 #include "game/level/ElementContracts.h"
 #include "game/level/configurations/GameplayConfigurations.h"
@@ -63,9 +60,6 @@ private:
     Engine::Handle<SwitchVine> _vine2;
     Engine::Handle<Engine::Transform> _p1;  ///< Where the vines meet the orb.
     Engine::Handle<Engine::Transform> _p2;
-    /// What the vines are drawn with. Each switch colours a copy of its own, as switches at other heights may be in
-    /// other themes.
-    Engine::Handle<Engine::Material> _vineMaterial;
     Level::ElementReference _triggerTarget;
     float _p0X = 0.0f;  ///< The roots of the vines.
     float _p0Y = -1.0f;
@@ -73,14 +67,13 @@ private:
     float _p3Y = 1.0f;
     float _orbRotation = 0.0f;
 
-    std::unique_ptr<Engine::Material> _ownVineMaterial;
     Engine::Handle<ISwitchTriggerable> _target;
     bool _triggered = false;
     float _vineDelta = 1.0f;
 
     PELMO_DYNAMIC_FIELDS(AbstractElement, _triggerTarget, _p0X, _p0Y, _p3X, _p3Y, _orbRotation)
     BOOST_DESCRIBE_CLASS(SwitchElement, (AbstractElement), (), (),
-                         (_animation, _themeRenderer, _particles, _ring, _vine1, _vine2, _p1, _p2, _vineMaterial))
+                         (_animation, _themeRenderer, _particles, _ring, _vine1, _vine2, _p1, _p2))
 };
 
 }

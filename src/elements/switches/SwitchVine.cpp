@@ -43,11 +43,8 @@ void SwitchVine::Show(float share) {
 }
 
 void SwitchVine::SetTheme(const Level::LevelTheme& theme) {
+    theme.ApplyToSpriteRenderer(*_lineRenderer, Level::ThemeGroup::Walls);
     theme.ApplyToSpriteRenderer(*_tip, Level::ThemeGroup::Walls);
-}
-
-void SwitchVine::SetMaterial(Engine::Material& material) {
-    _lineRenderer->setMaterial(&material);
 }
 
 }

@@ -6,7 +6,6 @@
 
 namespace Engine {
 class LineRenderer;
-class Material;
 class SpriteRenderer;
 }
 
@@ -24,9 +23,9 @@ public:
     void Lay(Engine::Vec2 root, Engine::Vec2 orb, Engine::Vec2 otherRoot);
     /// 1 is whole, 0 withdrawn. The line keeps all its points: its shader hides the share that has drawn back.
     void Show(float share);
+    /// The line and its tip wear the walls. Their row travels in the vertices, so that the vines of switches in other
+    /// themes share one material, and a draw call.
     void SetTheme(const Level::LevelTheme& theme);
-    /// Shared by the two vines of a switch, which are coloured through it.
-    void SetMaterial(Engine::Material& material);
 
 private:
     static constexpr std::size_t kPointCount = 10;

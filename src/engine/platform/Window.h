@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -15,8 +14,6 @@ namespace Engine {
 class Window {
 public:
     static constexpr float kUsualDpi = 96.0f;
-    /// The picture for the desktop, in the data folder.
-    static constexpr std::string_view kIconFile = "icon.png";
 
     struct Options {
         std::string title;

@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include <ranges>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Input.h"
@@ -23,10 +24,11 @@ bool HasHandler(const SceneObject& object) {
     });
 }
 
-/// Whether or not the object is still active: a handler that saw the start of a gesture must see its end.
+/// Whether or not the object is still active: a handler that saw the start of a gesture must see its end. The message
+/// alone names the types of the arguments, which convert to them as in a call.
 template <class Handler, class... Arguments>
 void Send(SceneObject* object, void (Handler::*message)(const PointerEvent&, Arguments...), const PointerEvent& pointer,
-          Arguments... arguments) {
+          std::type_identity_t<Arguments>... arguments) {
     for (size_t i = 0; object && i < object->components().size(); ++i) {
         Component& component = *object->components()[i];
         auto* handler = dynamic_cast<Handler*>(&component);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr PropertyId kPropertyData("_Data");
 constexpr PropertyId kPropertyTextureOffset("_TextureOffset");
+constexpr PropertyId kPropertySegments("_Segments");
 constexpr float kLongestStep = 1.0f / 60.0f;
 constexpr Rect kBladeBounds{-0.5f, -2.0f, 1.0f, 4.0f};
 
@@ -57,8 +58,11 @@ void GrassRenderer::Init(const Level::IThemeProvider& themeProvider) {
                                                               row, _layerData[slot].movementScale);
         }
     }
-    UtilsMesh::CreateLineMesh(_mesh, _segments, 1.0f, 1.0f);
+    const int segments = std::max<int>(_segments, 1);
+    UtilsMesh::CreateLineMesh(_mesh, segments, 1.0f, 1.0f);
     _mesh.setBounds(kBladeBounds);
+    // The shader folds the rows of a gently bent blade onto fewer of them, so it must know how many there are.
+    _materialProperties.SetFloat(kPropertySegments, static_cast<float>(segments));
 }
 
 int GrassRenderer::GetLayer(ThemeGroup group, float y) const {

@@ -78,8 +78,10 @@ private:
 
     Engine::Handle<Player> _player;
     float _playerRadius = 0.2f;
-    float _spriteWidth = 128.0f;   ///< Texels of one blade picture in the material's texture.
-    Engine::Count _segments = 10;  ///< Of a blade. Without a GPU each triangle is dear.
+    float _spriteWidth = 128.0f;  ///< Texels of one blade picture in the material's texture.
+    /// Rows of a blade, which a strong bend needs; the shader folds a gentle one onto fewer. Without a GPU each
+    /// triangle is dear.
+    Engine::Count _segments = 10;
     std::vector<GrassRendererLayerData> _layerData;
     Engine::Handle<GameEngine> _engine;
     Engine::Handle<Engine::Camera> _camera;

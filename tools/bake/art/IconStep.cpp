@@ -1,13 +1,14 @@
 #include "bake/Baker.h"
 #include "bake/Process.h"
 #include "engine/graphics/Bitmap.h"
-#include "engine/platform/Window.h"
+#include "main/ProgramIcon.h"
 
 namespace Bake {
 namespace {
 
+namespace Icon = Pelmo::ProgramIcon;
+
 constexpr std::string_view kSource = "icon.svg";
-constexpr const char* kSide = "128";
 
 /// Draws the program's icon, which the desktop installs as it is, into the picture that the window shows.
 void BakeIcon(Baker& baker) {
@@ -15,11 +16,15 @@ void BakeIcon(Baker& baker) {
     if (!file) return;
     baker.Try(file->path, [&] {
         const std::string svg = file->Read();
-        std::string png = baker.Cached({"icon 1", svg, kSide}, [&] {
-            return RunProgram({"rsvg-convert", "--width", kSide, "--height", kSide}, svg);
+        const std::string side = std::to_string(Icon::kSide);
+        std::string png = baker.Cached({"icon 1", svg, side}, [&] {
+            return RunProgram({"rsvg-convert", "--width", side, "--height", side}, svg);
         });
-        Engine::Bitmap::SizeOfPng(png);
-        baker.AddDataFile(std::string(Engine::Window::kIconFile), std::move(png));
+        const auto [width, height] = Engine::Bitmap::SizeOfPng(png);
+        if (width != Icon::kSide || height != Icon::kSide) {
+            throw Engine::Error("drawn {} by {} pixels, not {} by {}", width, height, Icon::kSide, Icon::kSide);
+        }
+        baker.AddDataFile(std::string(Icon::kFile), std::move(png));
     });
 }
 

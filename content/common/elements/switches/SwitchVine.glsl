@@ -1,4 +1,4 @@
-// A plain stem of one colour, thick at its root and slim at its tip. "_Color" names its palette row, as a grey.
+// A plain stem of one colour, thick at its root and slim at its tip, in the palette row of its vertices.
 // "_Offset" is the share of it, from the tip, that has drawn back into the root; what is left keeps the stem's taper.
 
 uniform float _Offset;
