@@ -71,6 +71,7 @@ TEST_P(CampaignFalls, StayWithinTheirBudget) {
 std::vector<Budget> Budgets() {
     std::vector<Budget> budgets;
     for (const auto challenge : {Game::ChallengeType::Default, Game::ChallengeType::Time}) {
+        budgets.push_back({"first-light", challenge, 15.0f});
         for (const std::string level : {"slow-sap", "springboard", "tick-tock"})
             budgets.push_back({level, challenge, 25.0f});
     }
