@@ -68,15 +68,25 @@ TEST_F(FeatsTest, LongJumpNeedsFiveUnits) {
     EXPECT_TRUE(Earned("longJump"));
 }
 
-TEST_F(FeatsTest, TopToBottomIsAFallDownTheRightWallOfTheFirstLevel) {
+// Funnels catch a fall from the top a few units down, so the way to the pool is let go of hold by hold; only the pool
+// earns the feat.
+TEST_F(FeatsTest, TopToBottomIsEarnedInThePoolHoweverOftenTheFallIsCaught) {
+    constexpr int kMostDrops = 30;
     // In Nightmare, because a long fall from a checkpoint kills.
     BeginChallenge(1, "Nightmare");
     Climb([this] { return IsOn("top"); });
     StepSeconds(0.5);
-    Sling(270.0f, 0.5f);
-    Step(5);
-    EXPECT_FALSE(Earned("topToBottom"));
-    WaitUntil([this] { return player().IsInFloor(); });
+    int caught = 0;
+    for (int drop = 0; drop < kMostDrops && !player().IsInFloor(); ++drop) {
+        Sling(270.0f, 0.5f);
+        Step(5);
+        WaitUntil([this] { return player().CanJump(); });
+        if (player().IsInFloor()) break;
+        ++caught;
+        EXPECT_FALSE(Earned("topToBottom")) << "caught at " << player().position().y;
+    }
+    EXPECT_GT(caught, 0) << "a funnel or hold on the way";
+    ASSERT_TRUE(player().IsInFloor());
     EXPECT_TRUE(Earned("topToBottom"));
 }
 
