@@ -76,6 +76,24 @@ TEST_F(SampleStreamTest, ReadsEveryFrameAsAWholeDecodingFromAnyStart) {
     }
 }
 
+// The last block is shorter than the others, so a loop's way round from it to the first must not be measured in whole
+// blocks: it would step past the first block without asking for it, and the mixer would read a block nobody holds.
+TEST_F(SampleStreamTest, ALoopRoundTheEndNeedsTheFirstBlockHoweverShortTheLast) {
+    SampleStream stream(Prepare(*file, true));
+    const int lastBlock = kFrames / SampleStream::kBlockFrames;
+    stream.Follow(static_cast<double>((lastBlock - 3) * SampleStream::kBlockFrames) + 10);
+    stream.Feed();
+    ASSERT_TRUE(stream.Holds(kFrames - 100, kFrames - 10, false)) << "the last block is held";
+    EXPECT_FALSE(stream.Holds(0, 1, false)) << "the first is not";
+    EXPECT_FALSE(stream.Holds(kFrames - 10, kFrames + 40, true));
+    EXPECT_FALSE(stream.Holds(0, 40, true)) << "a loop at its start reads the frame before it, at the end";
+
+    stream.Follow(static_cast<double>(kFrames) - 10);
+    stream.Feed();
+    EXPECT_TRUE(stream.Holds(kFrames - 10, kFrames + 40, true));
+    EXPECT_TRUE(stream.Holds(0, 40, true));
+}
+
 TEST_F(SampleStreamTest, AVoiceMixesTheSameAsFromTheWholeWaveform) {
     const auto whole = Prepare(*file, false);
     const auto streamed = Prepare(*file, true);

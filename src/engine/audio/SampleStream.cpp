@@ -46,7 +46,8 @@ bool SampleStream::Holds(double first, double last, bool loop) const {
             break;
         } else {
             if (SlotOf(BlockOf(index)) < 0) return false;
-            frame += kBlockFrames - index % kBlockFrames;
+            // On to the next block, or round to the first from the last, which is shorter than the others.
+            frame += std::min((BlockOf(index) + 1) * kBlockFrames, frames) - index;
         }
     }
     return true;
