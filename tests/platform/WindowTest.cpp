@@ -22,6 +22,7 @@
 #include "game/player/Player.h"
 #include "main/Launch.h"
 #include "main/ProgramIcon.h"
+#include "support/Environment.h"
 #include "support/TempFolder.h"
 
 namespace Pelmo::Tests {
@@ -238,17 +239,6 @@ TEST(Window, StandsStillWhileHiddenAndGoesOnWithoutAJump) {
 /// Plays through SDL's driver that writes the mix to a file, in real time: the loudspeaker of a test.
 class DiskSpeaker {
 public:
-    DiskSpeaker() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file().c_str(), 1);
-    }
-    ~DiskSpeaker() {
-        unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_DISKAUDIOFILE");
-    }
-    DiskSpeaker(const DiskSpeaker&) = delete;
-    DiskSpeaker& operator=(const DiskSpeaker&) = delete;
-
     /// How many frames it has played so far.
     std::size_t played() const {
         return std::filesystem::exists(file()) ? std::filesystem::file_size(file()) / kFrame : 0;
@@ -269,6 +259,8 @@ private:
     std::filesystem::path file() const { return _folder / "mix.raw"; }
 
     TempFolder _folder;
+    AudioDriver _driver{"disk"};
+    Variable _output{"SDL_DISKAUDIOFILE", file().string()};
 };
 
 TEST(Window, IsSilentWhileHiddenAndHeardAgainAfter) {
