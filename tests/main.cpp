@@ -21,6 +21,9 @@ public:
         Set("XDG_RUNTIME_DIR", _folder.path());
         // libpulse takes the address from here before its settings, the desktop's display or the runtime folder.
         setenv("PULSE_SERVER", ("unix:" + (_folder / "no-sound-server").string()).c_str(), 1);
+        // The shader cache would start empty in every test program, and Mesa fills it from threads of its own, which
+        // the thread checker sees race among themselves; nothing would read it again.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"}) setenv(name, "C.UTF-8", 1);
         // gettext heeds this list of languages over any locale but plain C, and the tests read what pactl says.
         unsetenv("LANGUAGE");
