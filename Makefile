@@ -7,7 +7,8 @@ SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 # Lets ccache work with the precompiled header.
 export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: run build test check check-format check-layers check-tidy check-address check-thread format routes falls bench
+.PHONY: run build test check check-format check-layers check-tidy check-desktop check-address check-thread format routes
+.PHONY: falls bench
 .PHONY: fuzz install packages clean
 .NOTPARALLEL:
 .PRECIOUS: build/%/build.ninja
@@ -21,7 +22,7 @@ build: build/release/build.ninja
 test: build
 	$(CTEST) --test-dir build/release
 
-check: check-format check-layers check-tidy check-address check-thread
+check: check-format check-layers check-tidy check-desktop check-address check-thread
 
 check-format: packages
 	@clang-format-16 --dry-run --Werror $(SOURCES)
@@ -32,6 +33,10 @@ check-layers:
 check-tidy: build
 	run-clang-tidy-16 -quiet -j $(JOBS) -p build/release '^$(CURDIR)/(src|tools)/' > build/tidy.log 2>&1 \
 		|| { grep -A3 'error:' build/tidy.log; exit 1; }
+
+# The tests as on a developer's desktop: on a live display of their own, with SDL's drivers named.
+check-desktop: build
+	tools/check-desktop.sh build/release $(JOBS)
 
 check-address check-thread: check-%: build/%/build.ninja
 	cmake --build build/$* --parallel $(JOBS)

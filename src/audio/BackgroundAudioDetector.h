@@ -6,5 +6,5 @@
 class BackgroundAudioDetector {
 public:
     /// Asks the system each time, and may hold up the frame for as long as `Engine::OtherPlayback::kPatience`.
-    static bool IsOtherAudioPlaying() { return Engine::OtherPlayback::Get().IsAnotherProgramPlaying(); }
+    static bool IsOtherAudioPlaying() { return Engine::OtherPlayback::Get().IsOtherAudioPlaying(); }
 };

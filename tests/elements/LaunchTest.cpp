@@ -13,6 +13,7 @@
 #include "game/level/LevelTheme.h"
 #include "game/player/Jumper.h"
 #include "game/player/Player.h"
+#include "support/Pixels.h"
 #include "support/Scenario.h"
 
 namespace Pelmo::Tests {
@@ -94,10 +95,7 @@ std::pair<Vec2, Vec2> ShellAndPod(const Engine::Bitmap& picture, Engine::Skeleto
     for (int grey = 0; grey <= 64; ++grey)
         creature.push_back(Engine::Pixel::From(theme.SampleThemeColor(ThemeGroup::Player, grey / 64.0f)));
     const auto isCreatures = [&](const Engine::Pixel& seen) {
-        return std::ranges::any_of(creature, [&](const Engine::Pixel& wanted) {
-            return std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
-                   4;
-        });
+        return std::ranges::any_of(creature, [&](const Engine::Pixel& wanted) { return LooksLike(seen, wanted); });
     };
 
     const Engine::Affine pod = face.BoneToWorld(face.skeleton().RequireBone("Pod"));

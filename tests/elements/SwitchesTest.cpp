@@ -5,6 +5,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Codec.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -171,6 +172,32 @@ TEST_F(SwitchesTest, ItsVinesAndTipsWearTheWallsOfItsOwnThemeAndItsOrbAndBurstIt
         EXPECT_TRUE(Shows(burst, ray, other.SampleThemeColor(ThemeGroup::Switch, 0.5f))) << direction.x << direction.y;
     }
     EXPECT_GE(rays, 3);
+}
+
+TEST_F(SwitchesTest, TheVinesOfSwitchesInViewShareADrawCall) {
+    StartLevelAt("practice-switches", "hold1");
+    Engine::Transform& toggle = orb("toggle").transform();
+    toggle.setPosition(Engine::Vec3(PlaceOf("switch") + Vec2(1.6f, 0.0f), toggle.position().z));
+    const auto show = [&](const char* element, const char* name, float share) {
+        orb(element).transform().Find(name)->RequireComponent<SwitchVine>().Show(share);
+    };
+    const auto callsWith = [&](float toggleShare, bool allVines) {
+        for (const char* element : {"switch", "toggle"}) {
+            for (const char* name : {"Vine1", "Vine2"}) {
+                show(element, name, element == std::string_view("switch") ? 0.5f : toggleShare);
+                const bool drawn =
+                    allVines || (element == std::string_view("switch") && name == std::string_view("Vine1"));
+                orb(element).transform().Find(name)->RequireComponent<Engine::LineRenderer>().setEnabled(drawn);
+            }
+        }
+        driver().Shot();
+        return Engine::Graphics::Statistics().drawCalls;
+    };
+
+    const int oneVine = callsWith(0.5f, false);
+    EXPECT_EQ(callsWith(0.5f, true), oneVine) << "four vines of two switches";
+    // The share that a vine shows is a property of its draw, so a vine that shows another takes a call of its own.
+    EXPECT_GT(callsWith(0.25f, true), oneVine);
 }
 
 TEST_F(SwitchesTest, ARunStartedAtAHoldFindsTheDoorsBelowOpenAsIfItHadClimbedThere) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "bake/Process.h"
@@ -22,6 +24,7 @@
 #include "game/player/Player.h"
 #include "main/Launch.h"
 #include "main/ProgramIcon.h"
+#include "support/Child.h"
 #include "support/Environment.h"
 #include "support/TempFolder.h"
 
@@ -346,6 +349,55 @@ TEST(Window, TheGameSaysWhyItCannotStart) {
         EXPECT_THAT([&] { start(reason.first); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason.second)));
     }
+}
+
+/// The windows of that title that ask the desktop to treat them as dialogs. SDL names its dialogs in a type of text
+/// that xdotool cannot read, so they are found among the root's children.
+std::vector<std::string> Dialogs(const std::string& title) {
+    std::vector<std::string> dialogs;
+    std::istringstream lines(RunProgram({"xwininfo", "-root", "-children"}));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string window;
+        if (line.find(fmt::format("\"{}\"", title)) == std::string::npos || !(words >> window)) continue;
+        try {
+            if (RunProgram({"xprop", "-id", window, "_NET_WM_WINDOW_TYPE"}).find("_NET_WM_WINDOW_TYPE_DIALOG") !=
+                std::string::npos)
+                dialogs.push_back(window);
+        } catch (const std::runtime_error&) {
+            // The game's own window of that title, gone since it was listed.
+        }
+    }
+    return dialogs;
+}
+
+TEST(Window, TheGameTellsAPlayerInADialogWhyItCannotGoOn) {
+    if (RanOnADisplayOfItsOwn()) return;
+    const TempFolder folder;
+    // Started from a menu, the game has a display and no terminal, so the dialog is all that a player sees of why.
+    Child game({Program("pelmo"), "--save-dir", folder / "saves", "--level", "none"}, folder / "log");
+    // A game that waits in its dialog takes a request to stop as a quit event that it cannot read there.
+    struct KillUnlessEnded {
+        Child& child;
+        ~KillUnlessEnded() {
+            if (!child.HasEnded()) child.Signal(SIGKILL);
+        }
+    } const guard{game};
+    std::vector<std::string> dialogs;
+    ASSERT_TRUE(Eventually([&] { return !(dialogs = Dialogs("Pelmo")).empty(); })) << game.output();
+    EXPECT_FALSE(game.HasEnded()) << "it waits for the player";
+    // The dialog may show before it listens for keys, so the key is pressed again until it is taken.
+    for (int press = 0; press < 20 && !game.HasEnded(); ++press) {
+        try {
+            RunProgram({"xdotool", "key", "--window", dialogs.front(), "Return"});
+        } catch (const std::runtime_error&) {
+            // The dialog closed between the question and the press.
+        }
+        for (int wait = 0; wait < 50 && !game.HasEnded(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(game.HasEnded()) << "a press of the key closes it";
+    EXPECT_THAT(game.output(), testing::HasSubstr("There is no level named \"none\""));
 }
 
 TEST(Application, OpensOnlyWebAddresses) {

@@ -2,6 +2,7 @@
 #include "engine/graphics/Camera.h"
 #include "game/level/LevelTheme.h"
 #include "game/player/Player.h"
+#include "support/Pixels.h"
 #include "support/Scenario.h"
 
 namespace Pelmo::Tests {
@@ -18,11 +19,6 @@ protected:
 
     /// How many pixels of the creature's disc show that colour, give or take a rounding.
     int PixelsOfTheCreatureIn(const Pixel& colour) {
-        constexpr int kRounding = 3;
-        const auto near = [&](const Pixel& pixel) {
-            return std::abs(pixel.r - colour.r) <= kRounding && std::abs(pixel.g - colour.g) <= kRounding &&
-                   std::abs(pixel.b - colour.b) <= kRounding;
-        };
         constexpr float kRadius = 0.3f;
         const Bitmap picture = driver().Shot();
         const Camera& camera = *Camera::main();
@@ -32,7 +28,7 @@ protected:
         int count = 0;
         for (int y = ToInt(centre.y - radius); y <= ToInt(centre.y + radius); ++y) {
             for (int x = ToInt(centre.x - radius); x <= ToInt(centre.x + radius); ++x) {
-                if (near(picture.At(x, y))) ++count;
+                if (LooksLike(picture.At(x, y), colour)) ++count;
             }
         }
         return count;

@@ -30,11 +30,11 @@ void Variable::Set(const std::optional<std::string>& value) const {
 
 AudioDriver::AudioDriver(const char* name) {
     if (const char* old = SDL_GetHint(SDL_HINT_AUDIODRIVER)) _old = old;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
 }
 
 AudioDriver::~AudioDriver() {
-    if (_old) SDL_SetHint(SDL_HINT_AUDIODRIVER, _old->c_str());
+    if (_old) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, _old->c_str(), SDL_HINT_OVERRIDE);
     if (!_old) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 

@@ -27,7 +27,8 @@ private:
 };
 
 /// The driver that SDL opens its sound with, for as long as this lives, then the one before. A hint, which SDL reads
-/// only as its sound starts, where the environment would be read by any of its threads.
+/// only as its sound starts, where the environment would be read by any of its threads; one that overrides
+/// `SDL_AUDIODRIVER`, which would otherwise win over it.
 class AudioDriver {
 public:
     explicit AudioDriver(const char* name);

@@ -4,10 +4,6 @@
 
 using namespace Engine;
 
-void Engine::PrintTo(const Pixel& pixel, std::ostream* stream) {
-    *stream << fmt::format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
-}
-
 namespace Pelmo::Tests {
 
 void Stage::Open(const std::string& children) {
@@ -31,13 +27,9 @@ Pixel Stage::At(Vec2 worldPoint) const {
 }
 
 testing::AssertionResult PictureShows(const Bitmap& picture, Vec2 screenPoint, const Color& color) {
-    constexpr int kTolerance = 3;
     const Pixel seen = picture.At(FloorToInt(screenPoint.x), FloorToInt(screenPoint.y));
     const Pixel wanted = Pixel::From(color);
-    if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
-        kTolerance) {
-        return testing::AssertionSuccess();
-    }
+    if (LooksLike(seen, wanted)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << testing::PrintToString(seen) << " is not " << testing::PrintToString(wanted);
 }
 

@@ -6,15 +6,12 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Camera.h"
 #include "support/EngineFixture.h"
+#include "support/Pixels.h"
 #include "support/Scenario.h"
-
-namespace Engine {
-void PrintTo(const Pixel& pixel, std::ostream* stream);
-}
 
 namespace Pelmo::Tests {
 
-/// Passes when each channel of the pixel at that point of the screen is within a rounding error of the colour's.
+/// Passes when the pixel at that point of the screen `LooksLike` the colour.
 testing::AssertionResult PictureShows(const Engine::Bitmap& picture, Engine::Vec2 screenPoint,
                                       const Engine::Color& color);
 
@@ -36,7 +33,7 @@ protected:
     void Shoot() { _picture = driver().Shot(); }
     const Engine::Bitmap& picture() const { return _picture; }
     Engine::Pixel At(Engine::Vec2 worldPoint) const;
-    /// Passes when each channel there is within a rounding error of the colour's.
+    /// Passes when the pixel there `LooksLike` the colour.
     testing::AssertionResult Shows(Engine::Vec2 worldPoint, const Engine::Color& color) const;
 
 private:

@@ -1,8 +1,12 @@
 #include "engine/platform/Device.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <memory>
+#include <ranges>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -11,6 +15,21 @@ namespace {
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
+
+constexpr std::array<std::string_view, 2> kDriversThatDrawToMemory{"offscreen", "dummy"};
+
+/// Whether every video driver that the environment or a hint names draws to memory. Such a driver shows a player
+/// nothing, so it is chosen only where nobody watches (tests, recordings, a server), and a dialog would wait there
+/// for a click that never comes; a display left to the environment, or a real driver named, may have a player.
+bool NamesOnlyDriversThatDrawToMemory() {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (named == nullptr || *named == '\0') return false;
+    for (const auto driver : std::views::split(std::string_view(named), ',')) {
+        const std::string_view name(driver.begin(), driver.end());
+        if (std::ranges::find(kDriversThatDrawToMemory, name) == kDriversThatDrawToMemory.end()) return false;
+    }
+    return true;
+}
 
 }
 
@@ -50,6 +69,7 @@ bool SetClipboardText(const std::string& text) {
 }
 
 void ShowDialog(const std::string& title, const std::string& text, bool isError) {
+    if (NamesOnlyDriversThatDrawToMemory()) return;
     const Uint32 kind = isError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     SDL_ShowSimpleMessageBox(kind, title.c_str(), text.c_str(), nullptr);
 }

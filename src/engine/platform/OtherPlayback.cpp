@@ -59,7 +59,9 @@ void ListStream(pa_context* /*context*/, const pa_sink_input_info* stream, int e
 /// One question to the server, on a loop of its own that never waits past the deadline.
 class Question {
 public:
-    explicit Question(Clock::time_point deadline) : _deadline(deadline) {}
+    Question(Clock::time_point deadline, const OtherPlayback::LoopHook& hook) : _deadline(deadline) {
+        if (_loop && hook) hook(_loop.get());
+    }
 
     /// Nothing, with the reason in `failure`, when the server cannot be reached, fails the question or is too slow.
     std::optional<bool> Ask() {
@@ -121,8 +123,8 @@ private:
 
 }
 
-bool OtherPlayback::IsAnotherProgramPlaying() {
-    Question question(Clock::now() + kPatience);
+bool OtherPlayback::IsOtherAudioPlaying() {
+    Question question(Clock::now() + kPatience, _loopHook);
     if (const std::optional<bool> answer = question.Ask()) return *answer;
     _warnings.Warning("[OtherPlayback] Cannot tell whether another program plays sound, so the music plays: " +
                       question.failure());

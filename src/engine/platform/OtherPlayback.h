@@ -1,9 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/platform/OnceLog.h"
 #include "engine/scene/World.h"
+
+struct pa_mainloop;
 
 namespace Engine {
 
@@ -17,10 +20,16 @@ public:
 
     static OtherPlayback& Get() { return World::Get<OtherPlayback>(); }
 
-    bool IsAnotherProgramPlaying();
+    bool IsOtherAudioPlaying();
+
+    /// Called with the libpulse loop of each question before the question runs on it, so that a test can make the
+    /// loop fail. The game sets none.
+    using LoopHook = std::function<void(pa_mainloop*)>;
+    void SetLoopHook(LoopHook hook) { _loopHook = std::move(hook); }
 
 private:
     OnceLog _warnings;
+    LoopHook _loopHook;
 };
 
 }
