@@ -51,10 +51,11 @@ routes: build
 	@printf -- '--level %s --challenge %s\n' $(subst ., ,$(ROUTES)) \
 		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --routes-dir routes --find-route
 
-# How far a near miss of each move of the stored routes falls, or of those named: make falls ROUTES="first-light.default"
+# How far a near miss of each move of the stored routes falls, and a newcomer's jump in each level, or of those named:
+# make falls ROUTES="first-light.default". SEED=N draws the same misses again.
 falls: build
 	@printf -- '--level %s --challenge %s\n' $(subst ., ,$(ROUTES)) \
-		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --falls
+		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --falls $(if $(SEED),--miss-seed $(SEED))
 
 bench: build
 	cmake --build build/release --parallel $(JOBS) --target pelmo-bench pelmo-figures

@@ -36,18 +36,8 @@ TEST_P(CampaignLevel, NoWildJumpFromAFixedHoldLeavesTheCreatureStuck) {
     }
 }
 
-std::vector<std::string> CampaignLevels() {
-    const Catalogue& catalogue = Catalogue::shipped();
-    std::vector<std::string> levels = catalogue.levels;
-    levels.insert(levels.end(), catalogue.bonusLevels.begin(), catalogue.bonusLevels.end());
-    return levels;
-}
-
-INSTANTIATE_TEST_SUITE_P(Campaign, CampaignLevel, testing::ValuesIn(CampaignLevels()), [](const auto& info) {
-    std::string name = info.param;
-    std::ranges::replace(name, '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignLevel, testing::ValuesIn(Catalogue::shipped().AllLevels()),
+                         [](const auto& info) { return Catalogue::TestName(info.param); });
 
 }
 }

@@ -30,4 +30,15 @@ const Catalogue& Catalogue::shipped() {
     return catalogue;
 }
 
+std::vector<std::string> Catalogue::AllLevels() const {
+    std::vector<std::string> all = levels;
+    all.insert(all.end(), bonusLevels.begin(), bonusLevels.end());
+    return all;
+}
+
+std::string Catalogue::TestName(std::string level) {
+    std::ranges::replace(level, '-', '_');
+    return level;
+}
+
 }

@@ -10,6 +10,11 @@ namespace Pelmo::Tests {
 struct Catalogue {
     static const Catalogue& shipped();
 
+    /// The levels, then the bonus levels.
+    std::vector<std::string> AllLevels() const;
+    /// A level's name as a test may end with it.
+    static std::string TestName(std::string level);
+
     std::vector<std::string> levels;  ///< Never empty.
     std::vector<std::string> bonusLevels;
 };

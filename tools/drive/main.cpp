@@ -1,11 +1,17 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <random>
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "drive/route/Falls.h"
 #include "drive/route/FindRoute.h"
+#include "drive/route/FirstClimb.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -15,6 +21,9 @@ struct Options {
     Drive::FindSettings find;
     bool findRoute = false;
     bool falls = false;
+    bool firstClimb = false;
+    Drive::FirstClimbSettings newcomer;
+    std::optional<uint32_t> missSeed;
 };
 
 void AddOptions(CLI::App& commandLine, Options& options) {
@@ -36,14 +45,32 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--routes-dir", driver.routesFolder, "Where routes are kept")->type_name("DIR");
     commandLine.add_flag("--find-route", options.findRoute, "Finds the level's route and stores it")->needs("--level");
     commandLine.add_flag("--quick", options.find.quick, "Finds any route, fair or not")->needs("--find-route");
-    commandLine.add_flag("--trace", options.find.trace, "Logs every move that it tries")->needs("--find-route");
+    commandLine.add_flag("--trace", options.find.trace, "Logs every move that it tries or, with --first-climb, makes");
     commandLine
-        .add_flag("--falls", options.falls, "Measures how far a near miss of each move of the stored route falls")
+        .add_flag(
+            "--falls", options.falls,
+            "Measures how far a miss of each move of the stored route falls, and a newcomer's jump at each hold above")
         ->needs("--level")
         ->excludes("--find-route");
     commandLine
+        .add_flag("--first-climb", options.firstClimb,
+                  "Climbs as a newcomer who jumps at the nearest hold above, each jump a fair error off, and counts "
+                  "the slings; --seed chooses the errors")
+        ->needs("--level")
+        ->excludes("--find-route", "--falls");
+    commandLine.add_option("--aim-seconds", options.newcomer.aimSeconds, "From landing to a newcomer's jump")
+        ->check(CLI::NonNegativeNumber)
+        ->needs("--first-climb")
+        ->capture_default_str();
+    commandLine
+        .add_option("--miss-seed", options.missSeed,
+                    "Seeds the misses that --falls draws between those of its grid; a new seed by default")
+        ->type_name("N")
+        ->needs("--falls");
+    commandLine
         .add_flag("--each-move", options.find.eachMove,
-                  "Logs the margins, or with --falls the deepest fall, of every move of the route")
+                  "Logs the margins, or with --falls the deepest fall, of every move of the route, and with --falls the "
+                  "deepest newcomer's jump from every hold")
         ->excludes("--quick");
     commandLine.add_option("--patience", options.find.patience, "Rehearsals without progress before it gives up")
         ->check(CLI::PositiveNumber)
@@ -70,27 +97,86 @@ int FindAndStoreRoute(Drive::Driver& driver, const Drive::FindSettings& settings
     }
 }
 
-int MeasureAndPrintFalls(Drive::Driver& driver, bool eachMove) {
+std::string Figures(float deepest, float mean) {
     // Less than is printed.
     constexpr float kLeast = 0.05f;
+    return deepest < kLeast ? "0.0" : fmt::format("{:.1f} ({:.1f})", deepest, mean);
+}
+
+/// The deepest of the newcomer's jumps from each hold, the lowest hold first.
+std::vector<const Drive::Leap*> DeepestFromEachHold(std::span<const Drive::Leap> leaps) {
+    std::map<std::string, const Drive::Leap*> deepest;
+    for (const Drive::Leap& leap : leaps) {
+        const auto [found, added] = deepest.try_emplace(leap.hold, &leap);
+        if (!added && leap.depth > found->second->depth) found->second = &leap;
+    }
+    std::vector<const Drive::Leap*> each;
+    for (const auto& [hold, leap] : deepest) each.push_back(leap);
+    std::ranges::sort(each, {}, [](const Drive::Leap* leap) { return leap->from.y; });
+    return each;
+}
+
+int MeasureAndPrintFalls(Drive::Driver& driver, uint32_t seed, bool eachMove) {
     const Pelmo::LaunchOptions& launch = driver.options().launch;
     const auto path = Drive::Route::PathIn(driver.options().routesFolder, launch.level, launch.challenge);
     const std::string name = path.stem();
     try {
-        const std::vector<Drive::Fall> falls = Drive::MeasureFalls(driver, Drive::Route::Load(path));
-        const auto deepest = std::ranges::max_element(falls, {}, &Drive::Fall::depth);
-        if (deepest == falls.end() || deepest->depth < kLeast) {
-            fmt::print("{}: no near miss loses height\n", name);
-        } else {
-            float mean = 0.0f;
-            for (const Drive::Fall& fall : falls) mean += fall.meanDepth / float(falls.size());
-            fmt::print("{}: deepest fall {}; a near miss loses {:.1f} on average\n", name, Drive::Describe(*deepest),
-                       mean);
+        const auto start = std::chrono::steady_clock::now();
+        const Drive::Falls falls = Drive::MeasureFalls(driver, Drive::Route::Load(path), {.seed = seed});
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const Drive::Fall* fall = Drive::Deepest(falls.route);
+        const Drive::Leap* leap = Drive::Deepest(falls.leaps);
+        // One block, so that the levels measured side by side do not mix their lines.
+        std::string report =
+            fmt::format("| {} | {} | {} | seed {} | {:.0f} s |\n", name,
+                        Figures(fall ? fall->depth : 0.0f, Drive::MeanDepth(falls.route)),
+                        Figures(leap ? leap->depth : 0.0f, Drive::MeanDepth(falls.leaps)), seed, took.count());
+        if (fall) report += fmt::format("{}: a miss of the route falls {}\n", name, Drive::Describe(*fall));
+        if (leap) report += fmt::format("{}: a newcomer's jump falls {}\n", name, Drive::Describe(*leap));
+        report += fmt::format(
+            "{}: a newcomer was put on {} holds, {} of them off the route, of which {} keep it, and "
+            "made {} jumps\n",
+            name, falls.holds, falls.offRoute, falls.keepers, falls.leaps.size());
+        for (const std::string& hold : falls.unreached)
+            report += fmt::format("{}: in sight, but no jump reached {}\n", name, hold);
+        if (eachMove) {
+            for (const Drive::Fall& each : falls.route) report += fmt::format("{}: {}\n", name, Drive::Describe(each));
+            for (const Drive::Leap* each : DeepestFromEachHold(falls.leaps))
+                report += fmt::format("{}: a newcomer's jump falls {}\n", name, Drive::Describe(*each));
         }
-        for (const Drive::Fall& fall : falls) {
-            if (eachMove && fall.depth >= kLeast) fmt::print("{}: {}\n", name, Drive::Describe(fall));
-        }
+        fmt::print("{}", report);
         return EXIT_SUCCESS;
+    } catch (const Engine::Error& failure) {
+        Engine::Log::Error("{}: {}", name, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+int ClimbAndPrintAsNewcomer(Drive::Driver& driver, Drive::FirstClimbSettings settings, bool trace) {
+    // A fall this deep is told in full.
+    constexpr float kWorthTelling = 3.0f;
+    constexpr float kScreen = 10.0f;
+    const Pelmo::LaunchOptions& launch = driver.options().launch;
+    const std::string name = fmt::format("{}.{}", launch.level, Drive::NameOf(launch.challenge));
+    settings.seed = driver.options().seed;
+    settings.trace = trace;
+    try {
+        const Drive::FirstClimb climb = Drive::ClimbAsNewcomer(driver, settings);
+        const auto deepest = std::ranges::max_element(climb.falls, {}, &Drive::FirstClimbFall::depth);
+        const auto count = [&](auto&& condition) { return std::ranges::count_if(climb.falls, condition); };
+        fmt::print(
+            "{}: a first climb with seed {} {} after {} slings and {:.0f} s; {} falls, {} of a screen, {} to "
+            "the pool; deepest {}\n",
+            name, settings.seed,
+            climb.reachedExit ? "reached the exit" : fmt::format("gave up at {:.1f}", climb.highest), climb.slings,
+            climb.seconds, climb.falls.size(),
+            count([&](const Drive::FirstClimbFall& fall) { return fall.depth >= kScreen; }),
+            count([](const Drive::FirstClimbFall& fall) { return fall.restsOn == Drive::Footing::Ground; }),
+            deepest == climb.falls.end() ? "none" : Drive::Describe(*deepest));
+        for (const Drive::FirstClimbFall& fall : climb.falls) {
+            if (fall.depth >= kWorthTelling) fmt::print("{}: {}\n", name, Drive::Describe(fall));
+        }
+        return climb.reachedExit ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const Engine::Error& failure) {
         Engine::Log::Error("{}: {}", name, failure.what());
         return EXIT_FAILURE;
@@ -114,13 +200,15 @@ int main(int argc, char** argv) try {
     AddOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
     if (!options.driver.scenes.empty()) options.driver.start = Drive::DriverOptions::Start::Content;
-    if (options.findRoute || options.falls) options.driver.draw = false;
+    if (options.findRoute || options.falls || options.firstClimb) options.driver.draw = false;
     if (options.find.eachMove && !options.findRoute && !options.falls)
         throw CLI::ValidationError("--each-move", "needs --find-route or --falls");
 
     Drive::Driver driver(options.driver);
     if (options.findRoute) return FindAndStoreRoute(driver, options.find);
-    return options.falls ? MeasureAndPrintFalls(driver, options.find.eachMove) : RunScript(driver);
+    if (options.firstClimb) return ClimbAndPrintAsNewcomer(driver, options.newcomer, options.find.trace);
+    if (!options.falls) return RunScript(driver);
+    return MeasureAndPrintFalls(driver, options.missSeed.value_or(std::random_device()()), options.find.eachMove);
 } catch (const std::exception& failure) {
     Engine::Log::Error("{}", failure.what());
     return EXIT_FAILURE;

@@ -21,8 +21,8 @@ using Pelmo::Game::Player;
 
 constexpr int kLongestFlight = 10 * kFramesPerSecond;
 constexpr int kLongestLock = 30 * kFramesPerSecond;
-/// Enough to fall the height of any level, or to be put back after a death.
-constexpr int kLongestRest = 20 * kFramesPerSecond;
+/// A hold that keeps the creature this long with no input ends a fall; one that lets go sooner only slowed it.
+constexpr int kKeepingFrames = 2 * kFramesPerSecond;
 constexpr float kDeepestFall = 16.0f;
 constexpr float kHintReach = 0.9f;
 
@@ -30,7 +30,7 @@ constexpr float kHintReach = 0.9f;
 int SettleFrames(Footing footing) {
     switch (footing) {
         case Footing::Ground:
-        case Footing::Hold: return 24;
+        case Footing::Hold: return kSettleFrames;
         case Footing::Blaster: return 12;
         default: return 0;
     }
@@ -96,10 +96,11 @@ Outcome Climber::Play(const Trial& trial) {
     const bool hasTarget = trial.aim.flightTime > 0.0f;
     const std::optional<Target> target = hasTarget ? Survey::TargetAt(position(), trial.aim.place) : std::nullopt;
     Step(trial.lateBy);
+    const bool rests = trial.until == Trial::Until::Rested;
     if (_left && trial.move.gesture != Gesture::None) {
         // The hold let go, or the level changed, before the gesture: a miss may still be followed down.
-        if (trial.until == Trial::Until::Rested) {
-            outcome.died = Rest();
+        if (rests) {
+            Rest(outcome, trial.longestRest);
             outcome.stance = CurrentStance();
         }
         return outcome;
@@ -108,12 +109,12 @@ Outcome Climber::Play(const Trial& trial) {
     outcome.gestureFrame = worldFrame();
     outcome.move = Aimed(trial, target);
     MakeGesture(outcome.move);
-    if (_left && trial.until == Trial::Until::Rested) outcome.died = Rest();
-    if (_left) Land(/*settle=*/false);
+    if (_left && rests) Rest(outcome, trial.longestRest);
+    if (_left && !rests) Land(/*settle=*/false);
 
     const bool wasAimed = trial.move.gesture == Gesture::Sling && _footing == Footing::Hold;
     outcome.landedInView = !wasAimed || _engine->player()->DidUseJumpBoost() || view.Contains(position());
-    if (_left && trial.until != Trial::Until::Landed) Land(/*settle=*/true);
+    if (_left && !rests && trial.until != Trial::Until::Landed) Land(/*settle=*/true);
 
     outcome.stance = CurrentStance();
     outcome.frames = _driver.frame() - startFrame;
@@ -145,6 +146,7 @@ std::optional<Footing> Climber::CurrentFooting() const {
 Stance Climber::CurrentStance() const {
     Stance stance{.footing = _footing.value_or(Footing::Lost), .position = position(), .place = _place};
     stance.hold = _hold;
+    stance.holdId = Survey::PlacementIdOf(_hold);
     stance.worldFrame = worldFrame();
     stance.reached = _reached;
     for (size_t index = 0; stance.footing == Footing::Exit && index < _goals.size(); ++index) {
@@ -228,20 +230,26 @@ void Climber::Land(bool settle) {
     for (int frame = 0; settle && frame < kLongestLock && Pelmo::Game::GameInput::IsLocked(); ++frame) Step();
 }
 
-// A death leaves the creature unseen for a moment, which reads as a blaster, before it is back on its checkpoint or in
-// the pool.
-bool Climber::Rest() {
-    bool died = false;
+// A fall ends in the pool, where a death puts the creature back, or on what keeps it for a while with no input. A death
+// leaves the creature unseen for a moment, which reads as a blaster, before it is back on its checkpoint or in the
+// pool.
+void Climber::Rest(Outcome& outcome, int longest) {
     int settled = 0;
-    for (int frame = 0; frame < kLongestRest; ++frame) {
-        died = died || _footing == Footing::Lost;
-        const bool rests = _footing && (died ? _footing == Footing::Hold || _footing == Footing::Ground
-                                             : _footing != Footing::Lost && _footing != Footing::Air);
-        settled = rests ? settled + 1 : 0;
-        if (rests && settled > SettleFrames(*_footing)) break;
+    const void* keeper = nullptr;
+    for (int frame = 0; frame < longest; ++frame) {
+        outcome.died = outcome.died || _footing == Footing::Lost;
+        const bool caught = !outcome.died && (_footing == Footing::Hold || _footing == Footing::Blaster);
+        // A death or the pool leaves no choice, and the creature is put down at once.
+        const bool final =
+            _footing == Footing::Exit || _footing == Footing::Ground || (outcome.died && _footing == Footing::Hold);
+        const void* holder = _hold ? static_cast<const void*>(_hold) : this;
+        settled = (final || caught) && (settled == 0 || holder == keeper) ? settled + 1 : 0;
+        keeper = holder;
+        if (final && settled > SettleFrames(*_footing)) return;
+        if (!final && caught && settled > kKeepingFrames) return;
         Step();
     }
-    return died;
+    outcome.restless = true;
 }
 
 void Climber::Propose(Outcome& outcome) const {

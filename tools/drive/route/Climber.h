@@ -49,8 +49,8 @@ private:
     Move Aimed(const Trial& trial, const std::optional<Target>& target);
     void MakeGesture(const Move& move);
     void Land(bool settle);
-    /// Answers whether the creature died on the way.
-    bool Rest();
+    /// Notes in `outcome` whether the creature died on the way, or found no rest within `longest` frames.
+    void Rest(Outcome& outcome, int longest);
     void Propose(Outcome& outcome) const;
 
     Driver& _driver;

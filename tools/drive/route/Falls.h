@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "drive/route/Route.h"
+
+namespace Pelmo::Game {
+class GameEngine;
+}
 
 namespace Drive {
 
@@ -15,28 +20,91 @@ struct Miss {
     float angle = 0.0f;     ///< Degrees, added.
     float strength = 0.0f;  ///< Percent of the move's own strength, added.
     int lateBy = 0;         ///< Frames; early below zero.
+
+    friend bool operator==(const Miss&, const Miss&) = default;
 };
 
-/// The misses tried of each move: up to 10 degrees and 15% off, and up to half a second early or late.
-std::span<const Miss> NearMisses();
+/// The move as the miss plays it; its timing is the trial's.
+Move Aimed(const Move& move, const Miss& miss);
 
-/// What the worst near miss of one move of a route costs.
+/// The grid of misses tried of each move: up to 10 degrees and 15% off, and up to half a second early or late.
+std::span<const Miss> NearMisses();
+/// Misses between the grid's points, off in angle, strength and time together, so that a narrow hole between them is
+/// found too. The same seed gives the same misses of each step of a route.
+std::vector<Miss> RandomMisses(uint32_t seed, size_t step);
+/// How a person aims at a hold that they see: each corner of 3 degrees and 5% off, on time.
+std::span<const Miss> FairErrors();
+
+/// Where a fall came to an end.
+struct FallEnd {
+    Vec2 position;
+    Footing footing = Footing::Hold;
+    bool died = false;  ///< Then `position` is where the level put the creature back.
+    std::string hold;   ///< What it ended on, as the level names it; empty for the pool and the start.
+};
+
+/// Where a trial played until it rested ended.
+FallEnd EndOf(const Pelmo::Game::GameEngine& engine, const Outcome& rested);
+/// Throws when the trial found no rest, naming the fall, by the hold that it left and the move, and the miss.
+void RequireEnd(const Outcome& rested, const Trial& trial, std::string_view fall, const Miss& miss);
+/// The hold on which `stance` leaves the creature, as the level names it, or the pool or the exit.
+std::string DescribeHold(const Pelmo::Game::GameEngine& engine, const Stance& stance);
+
+/// What the worst miss of one move of a route costs.
 struct Fall {
-    float depth = 0.0f;  ///< The height lost, from the creature on the hold that it left to where it came to rest.
+    float depth = 0.0f;  ///< The height lost, from the creature on the hold that it left to where the fall ended.
     size_t step = 0;     ///< Of the route, from 1.
-    Vec2 from;           ///< The place of the hold that was left.
-    Vec2 to;             ///< Where the creature came to rest.
-    Footing restsOn = Footing::Hold;
-    bool died = false;  ///< Then `to` is where the level put it back.
+    Vec2 from;           ///< Where the creature hung on the hold that it left.
+    std::string hold;    ///< The hold that it left.
     Miss miss;
+    FallEnd end;
     float meanDepth = 0.0f;  ///< Over every miss tried of the move, those that lose nothing among them.
 };
 
-/// Plays each move of the route from where the route makes it, as every near miss, and follows each down to where it
-/// rests. Answers the deepest fall of each move, in the route's order. Throws where the route no longer works.
-std::vector<Fall> MeasureFalls(Driver& driver, const Route& route);
+/// What a newcomer's jump costs: from a hold that keeps the creature, at a hold above that it sees, aimed by eye.
+struct Leap {
+    float depth = 0.0f;  ///< Zero where it lands higher.
+    Vec2 from;
+    std::string hold;    ///< The hold that it left.
+    std::string target;  ///< The hold that it aimed at.
+    Miss error;
+    FallEnd end;
+};
 
-/// "10.4 from (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to a hold at (0.4, 29.6)".
+struct FallSettings {
+    uint32_t seed = 0;  ///< Of the random misses.
+    bool routeMisses = true;
+    bool newcomer = true;
+    int longestFall = kLongestFall;  ///< Frames in which a fall has to find its end.
+};
+
+/// The falls of one level in one challenge.
+struct Falls {
+    std::vector<Fall> route;  ///< The deepest of each move of the route, in its order.
+    std::vector<Leap> leaps;  ///< Each newcomer's jump tried.
+    size_t holds = 0;         ///< That the creature was put on, by the route or by a jump from one of those.
+    size_t offRoute = 0;      ///< Of those, the holds that the route does not pass.
+    size_t keepers = 0;       ///< Of those, the holds that keep it for two seconds, from which a newcomer jumps.
+    std::vector<std::string> unreached;  ///< Holds in sight of those that no jump from them reached.
+};
+
+/// Plays each move of the route from where the route makes it, as every near miss, and follows each down to where it
+/// ends. Then puts the creature on every hold that it can reach, and from each that keeps it jumps as a newcomer at
+/// every hold above within reach. Throws where the route no longer works, and where a fall finds no end.
+Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& settings = {});
+
+/// The deepest of the falls, or null for none.
+const Fall* Deepest(std::span<const Fall> falls);
+const Leap* Deepest(std::span<const Leap> leaps);
+/// What a miss loses on average: each move of the route weighs the same, each newcomer's jump the same.
+float MeanDepth(std::span<const Fall> falls);
+float MeanDepth(std::span<const Leap> leaps);
+
+/// "10.4 from GrabPoint 1D2C3B4A5F6 at (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to StickyPad ..."
 std::string Describe(const Fall& fall);
+/// "10.4 from GrabPoint ... aimed at GrabPoint ..., 3 degrees under and 5% weak, to the pool"
+std::string Describe(const Leap& leap);
+std::string Describe(const Miss& miss);
+std::string Describe(const FallEnd& end);
 
 }

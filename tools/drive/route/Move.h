@@ -56,12 +56,16 @@ struct Goal {
     std::string collectableId;  ///< Empty for a hint, which only has to be passed closely.
 };
 
+/// The id that the level gives a placement, in a record that can travel as bytes. Empty for none.
+using PlacementId = std::array<char, 24>;
+
 /// Where a move has left the creature.
 struct Stance {
     Footing footing = Footing::Lost;
     Vec2 position;
     Vec2 place;                  ///< Names the hold: where the level places it, which stays the same while it moves.
     const void* hold = nullptr;  ///< Only compares among the rehearsals from one moment.
+    PlacementId holdId{};        ///< Of the hold's placement, which names it to people too.
     int worldFrame = 0;          ///< The level's own clock.
     size_t worldState = 0;       ///< A hash of the switches, doors and toggles.
     GoalSet reached = 0;
@@ -83,8 +87,16 @@ struct Proposal {
     float doubt = 0.0f;              ///< How much less it promises than `landing` says, in units of height.
     std::optional<Footing> landsOn;  ///< None when the target only sends the creature on.
     bool changesWorld = false;       ///< Passes through a switch.
-    int variant = 0;                 ///< Tells apart the proposals for one target, whatever the moment.
+    bool inView = true;              ///< The landing is on the screen, where a person sees what to aim at.
+    PlacementId target{};  ///< Of what it is aimed at; empty for a place or something that the level did not place.
+    int variant = 0;       ///< Tells apart the proposals for one target, whatever the moment.
 };
+
+/// The least time that a person needs between landing on a hold and the next gesture.
+constexpr int kSettleFrames = 24;
+
+/// Enough to fall the height of any level, or to be put back after a death.
+constexpr int kLongestFall = 20 * kFramesPerSecond;
 
 /// One rehearsal.
 struct Trial {
@@ -92,7 +104,9 @@ struct Trial {
         Landed,
         Settled,   ///< A moment later, when a person could make the next move.
         Proposed,  ///< The same, and answers with the moves worth trying next.
-        Rested,    ///< However far it falls, until it stays on a hold, in the pool, or where a death puts it back.
+        /// However far it falls, until a hold keeps it for two seconds untouched, it is in the pool, or a death has put
+        /// it back. A hold that lets go sooner only slowed the fall.
+        Rested,
     };
 
     Move move;
@@ -100,6 +114,7 @@ struct Trial {
     bool aimAgain = false;  ///< After the wait, replaces the move's angle and strength by what `aim` needs then.
     int lateBy = 0;         ///< Frames to add to the wait, for a move that slips in time.
     Until until = Until::Settled;
+    int longestRest = kLongestFall;  ///< Frames after the gesture in which a trial until rested has to find rest.
 };
 
 struct Outcome {
@@ -114,6 +129,7 @@ struct Outcome {
     bool stayed = false;       ///< The creature never left where it was.
     bool cameBack = false;     ///< It left, and ended on the same hold.
     bool died = false;         ///< Only when played until it rested: then `stance` is where the level put it back.
+    bool restless = false;     ///< Played until it rested, it found no rest in the time that a fall may take.
     bool landedInView = true;  ///< The landing was on the screen when the jump was aimed.
     Vec2 miss;                 ///< From the target to the nearest point of the flight.
     bool ends = false;         ///< The climb's own condition to stop holds after the move.

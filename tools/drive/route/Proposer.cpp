@@ -87,6 +87,13 @@ std::vector<Proposal> Proposer::Propose() const {
     return proposals;
 }
 
+std::vector<Proposal> Proposer::ProposeAt(const Target& target) const {
+    std::vector<Proposal> proposals;
+    ProposeArcs(target, proposals);
+    std::ranges::stable_sort(proposals, {}, &Proposal::doubt);
+    return proposals;
+}
+
 void Proposer::ProposeArcs(const Target& target, std::vector<Proposal>& proposals) const {
     // Arcs that pass something are a family of their own, so that plainer ones do not crowd them out.
     struct Family {
@@ -116,6 +123,8 @@ void Proposer::ProposeArcs(const Target& target, std::vector<Proposal>& proposal
             .doubt = *doubt + DoubtOfSlack(arc.slack) + (inView ? 0.0f : kDoubtOffScreen),
             .landsOn = FootingOn(target.kind),
             .changesWorld = arc.passesSwitch,
+            .inView = inView,
+            .target = target.placement,
             .variant = Engine::FloorToInt(arc.flightTime / kVariantSpan) * 2 + (passes ? 1 : 0),
         });
     }

@@ -15,6 +15,8 @@ public:
     Proposer(const Launch& launch, std::span<const Goal> goals, GoalSet reached);
 
     std::vector<Proposal> Propose() const;
+    /// Only the arcs to one target, the least doubtful first.
+    std::vector<Proposal> ProposeAt(const Target& target) const;
 
 private:
     struct Arc {

@@ -56,6 +56,31 @@ std::optional<Kind> ListedKind(const AbstractElement* element) {
     return std::nullopt;
 }
 
+PlacementId IdOf(const AbstractElement* element) {
+    PlacementId id{};
+    if (!element || !element->settings()) return id;
+    const std::string& text = element->settings()->id();
+    std::copy_n(text.begin(), std::min(text.size(), id.size() - 1), id.begin());
+    return id;
+}
+
+/// As the level's source names it. A placement that is tuned has a kind of its own, named after the level and that.
+std::string_view KindOf(const SpawnSettings& placement, std::string_view level) {
+    std::string_view kind = placement.configuration()->name();
+    if (!kind.starts_with(level) || !kind.substr(level.size()).starts_with('-')) return kind;
+    kind.remove_prefix(level.size() + 1);
+    return kind.substr(0, kind.rfind('-'));
+}
+
+/// In the level, as the element lays them out.
+std::vector<Vec2> LinePoints(const SpawnSettings& record) {
+    const Pelmo::Game::Level::TransformProperties& transform = record.transform();
+    std::vector<Vec2> points;
+    for (const Vec2& local : record.points())
+        points.push_back(transform.position() + Engine::Rotated(local * transform.scale(), transform.rotation()));
+    return points;
+}
+
 IGrabbable* OpenHoldOf(Engine::Collider& collider) {
     const bool forPlayer =
         collider.IsTrigger() && collider.object().layer() != Engine::Layers::FromName("CreatureOnly");
@@ -100,7 +125,13 @@ void AddTargets(Engine::Collider& collider, std::vector<Target>& targets) {
     if ((!hold && !listed) || std::ranges::count(targets, owner, &Target::owner) > 0) return;
 
     const Vec2 position = hold ? Vec2(hold->jumpFromPosition()) : collider.bounds().center();
-    Target target{listed.value_or(Kind::Hold), PlacementOf(element).value_or(position), position, kReach, hold, owner};
+    Target target{listed.value_or(Kind::Hold),
+                  PlacementOf(element).value_or(position),
+                  position,
+                  kReach,
+                  hold,
+                  owner,
+                  IdOf(element)};
     if (const auto* line = dynamic_cast<const AbstractPointBasedElement*>(element)) {
         AddAlongLine(*line, target, targets);
     } else if (target.kind == Kind::Exit) {
@@ -194,6 +225,23 @@ size_t Survey::WorldStateAround(const GameEngine& engine, Vec2 place) {
             hash += std::hash<std::string>()(fmt::format("{} {} {}", placement->x, placement->y, state));
     }
     return hash;
+}
+
+PlacementId Survey::PlacementIdOf(const IGrabbable* hold) {
+    return IdOf(dynamic_cast<const AbstractElement*>(hold));
+}
+
+std::string Survey::Describe(const GameEngine& engine, const PlacementId& id) {
+    const std::string_view text(id.data());
+    const SpawnSettings* placement = text.empty() ? nullptr : engine.spawner()->GetSettingsForID(text);
+    if (!placement) return "a hold that the level did not place";
+    const auto at = [](Vec2 point) { return fmt::format("({:.1f}, {:.1f})", point.x, point.y); };
+    const std::vector<Vec2> line = LinePoints(*placement);
+    const std::string name = placement->name().empty() ? "" : fmt::format(" \"{}\"", placement->name());
+    const std::string where = line.empty() ? "at " + at(placement->transform().position())
+                                           : fmt::format("along {} to {}", at(line.front()), at(line.back()));
+    return fmt::format("{} {}{} {}", KindOf(*placement, engine.spawner()->level()->name()), placement->id(), name,
+                       where);
 }
 
 std::vector<Goal> Survey::Collectables(const GameEngine& engine) {

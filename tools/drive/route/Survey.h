@@ -35,6 +35,7 @@ struct Target {
     float reach = 0.0f;  ///< How closely the creature has to pass.
     const Pelmo::Game::IGrabbable* moving = nullptr;
     const void* owner = nullptr;  ///< The element or hold, of which a long one has many targets.
+    PlacementId placement{};      ///< Of the element, which names it.
 };
 
 /// What touching a collider does to a flight.
@@ -55,6 +56,12 @@ const void* OwnerOf(Engine::Collider& collider);
 Vec2 PlaceOf(const Pelmo::Game::IGrabbable& hold, Vec2 position);
 Vec2 NearestToken(const Pelmo::Game::GameEngine& engine, Vec2 position);
 size_t WorldStateAround(const Pelmo::Game::GameEngine& engine, Vec2 place);
+
+/// Of the hold's placement; empty for none, or for a hold that the level did not place, such as a ball.
+PlacementId PlacementIdOf(const Pelmo::Game::IGrabbable* hold);
+/// As the level's file knows it: `GrabPoint 1D2C3B4A5F6 "name" at (0.0, 3.0)`, without the name where it has none,
+/// and a line `along` its ends.
+std::string Describe(const Pelmo::Game::GameEngine& engine, const PlacementId& id);
 
 /// Lowest first.
 std::vector<Goal> Collectables(const Pelmo::Game::GameEngine& engine);
