@@ -32,6 +32,16 @@ TEST_F(ZonesTest, AZoneFramesItsCavernAndGivesTheCameraBackWhileSwitchesFadeItsS
     EXPECT_EQ(Foliage(), 0.0f);
 }
 
+TEST_F(ZonesTest, AZoneLeftGivesTheCameraBackToTheOneBelowAfterThatHasFallenFarBehind) {
+    // In slow-breath the spinners' zone takes the camera while the amoebas' zone below still glides back, and hands it
+    // back to that one above its top: by then the amoebas' zone is far below the view, and were it streamed out, its
+    // pool would give it to the third zone further up, whose framing the camera would keep up to the exit.
+    StartLevel("slow-breath");
+    const Engine::Vec2 breather = PlaceOf("breather");
+    Climb([&] { return player().IsInCheckpoint() && glm::distance(player().position(), breather) < 1.0f; });
+    EXPECT_NEAR(SettledZoom(), engine().cameraController()->defaultState().zoom(), 0.01f);
+}
+
 TEST_F(ZonesTest, AHoldHasItsOwnFramingAndStripsBlendAlongTheirLines) {
     StartLevelAt("practice-zones", "hold7");
     JumpTo("lookout");

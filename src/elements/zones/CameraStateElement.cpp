@@ -20,6 +20,10 @@ float CameraStateElement::xPosition() const {
     return Engine::Lerp(_start.xPosition(), _end.xPosition(), _blendAmount);
 }
 
+bool CameraStateElement::CanRemove() const {
+    return !_glide.IsActive() && !(environment() && environment()->cameraController()->IsStateInUse(*this));
+}
+
 void CameraStateElement::ChangeYOffset(float target, float replace) {
     if (_yOffset == target) _yOffset = replace;
 }

@@ -16,7 +16,9 @@ public:
     float yOffset() const override { return Engine::Lerp(_start.yOffset(), _end.yOffset(), _blendAmount); }
     void ChangeYOffset(float target, float replace) override;
 
-    bool CanRemove() const override { return !_glide.IsActive(); }
+    /// Not while it glides, nor while the camera may still go back to it: a pool would hand this object to another
+    /// zone, whose framing the camera would then take for the one that it had.
+    bool CanRemove() const override;
 
 private:
     void OnSpawn() override;
