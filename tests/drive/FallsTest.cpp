@@ -193,20 +193,10 @@ struct Budget {
 
 class CampaignFalls : public FallsTest, public testing::WithParamInterface<Budget> {};
 
-/// Levels whose layout does not meet its budgets yet. Each is measured, and its figures are shown with the test
-/// skipped; one that meets them fails, so that it is taken off this list and held to them again.
-constexpr std::array<std::string_view, 1> kStillOverBudget{"tick-tock"};
-
 TEST_P(CampaignFalls, StayWithinTheirBudget) {
     const Drive::Falls falls = Measure(GetParam().level, {.seed = 1}, GetParam().challenge);
     const Fall& fall = Deepest(falls.route);
     const Leap& leap = Deepest(falls.leaps);
-    const bool within = fall.depth <= GetParam().route && leap.depth <= GetParam().newcomer;
-    if (std::ranges::find(kStillOverBudget, GetParam().level) != kStillOverBudget.end()) {
-        ASSERT_FALSE(within) << GetParam().level << " meets its budgets now: take it off the list of those over them";
-        GTEST_SKIP() << GetParam().level << " is still over its budgets: a miss of the route falls "
-                     << Drive::Describe(fall) << "; a newcomer's jump falls " << Drive::Describe(leap);
-    }
     EXPECT_LE(fall.depth, GetParam().route) << "a miss of the route falls " << Drive::Describe(fall);
     EXPECT_LE(leap.depth, GetParam().newcomer) << "a newcomer's jump falls " << Drive::Describe(leap);
 }

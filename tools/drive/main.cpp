@@ -68,9 +68,10 @@ void AddOptions(CLI::App& commandLine, Options& options) {
         ->type_name("N")
         ->needs("--falls");
     commandLine
-        .add_flag("--each-move", options.find.eachMove,
-                  "Logs the margins, or with --falls the deepest fall, of every move of the route, and with --falls the "
-                  "deepest newcomer's jump from every hold")
+        .add_flag(
+            "--each-move", options.find.eachMove,
+            "Logs the margins, or with --falls the deepest fall, of every move of the route, and with --falls the "
+            "deepest newcomer's jump from every hold")
         ->excludes("--quick");
     commandLine.add_option("--patience", options.find.patience, "Rehearsals without progress before it gives up")
         ->check(CLI::PositiveNumber)
