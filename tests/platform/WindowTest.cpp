@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -46,12 +48,31 @@ void Xdotool(std::vector<std::string> words) {
     RunProgram(words);
 }
 
-/// Runs the current test again on a display of its own, unless this is that run. Answers whether it has.
+/// The number of the display that an X server started with `-displayfd 1` wrote among its messages, or none yet.
+std::optional<std::string> DisplayNumberIn(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; })) return line;
+    }
+    return std::nullopt;
+}
+
+/// Runs the current test again on an X server of its own, unless this is that run. Answers whether it has. The server
+/// picks a display number that no other server holds: one chosen for it beforehand could be taken by a test beside it
+/// before the server had started.
 bool RanOnADisplayOfItsOwn() {
     if (std::getenv(kHasDisplay)) return false;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    RunProgram({"env", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", fmt::format("{}=1", kHasDisplay), "xvfb-run",
-                "--auto-servernum", "--server-args=-screen 0 800x800x24", Program("pelmo-tests"),
+    const TempFolder folder;
+    // It stays up between clients: a server that resets as the last one leaves turns away whoever connects meanwhile,
+    // such as the test that looks for the game's dialog.
+    Child server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"},
+                 folder / "server");
+    std::optional<std::string> number;
+    if (!Eventually([&] { return (number = DisplayNumberIn(server.output())).has_value(); }))
+        throw std::runtime_error("The X server did not start: " + server.output());
+    RunProgram({"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=:" + *number, "SDL_VIDEODRIVER=x11",
+                fmt::format("{}=1", kHasDisplay), Program("pelmo-tests"),
                 fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
     return true;
 }
