@@ -4,6 +4,7 @@
 #include "drive/route/Climber.h"
 #include "drive/route/Falls.h"
 #include "game/player/Player.h"
+#include "support/Catalogue.h"
 #include "support/Scenario.h"
 #include "support/SourceDir.h"
 
@@ -212,9 +213,7 @@ std::vector<Budget> Budgets() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignFalls, testing::ValuesIn(Budgets()), [](const auto& info) {
-    std::string name = fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge));
-    std::ranges::replace(name, '-', '_');
-    return name;
+    return Catalogue::TestName(fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge)));
 });
 
 }

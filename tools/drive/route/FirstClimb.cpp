@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/route/Climber.h"
+#include "drive/route/Falls.h"
 #include "drive/route/Launch.h"
 #include "drive/route/Proposer.h"
 #include "elements/kit/AbstractPointBasedElement.h"
@@ -97,9 +98,9 @@ std::optional<Move> AimAsNewcomer(const Pelmo::Game::GameEngine& engine) {
     return AimAtNearest(launch, seen);
 }
 
-class Newcomer {
+class FirstClimber {
 public:
-    Newcomer(Driver& driver, const FirstClimbSettings& settings)
+    FirstClimber(Driver& driver, const FirstClimbSettings& settings)
         : _driver(driver), _climber(driver), _settings(settings), _random(settings.seed) {}
 
     FirstClimb Climb() {
@@ -155,11 +156,10 @@ private:
         return std::nullopt;
     }
 
-    Move Missed(Move move) {
+    Move Missed(const Move& move) {
         const auto sign = [this] { return _random.Value() < 0.5f ? -1.0f : 1.0f; };
-        move.angle += sign() * _settings.angleError;
-        move.strength = std::clamp(move.strength * (1.0f + sign() * _settings.strengthError / 100.0f), 0.0f, 1.0f);
-        return move;
+        // The angle's sign is drawn first, as the braces order them.
+        return Aimed(move, {.angle = sign() * _settings.angleError, .strength = sign() * _settings.strengthError});
     }
 
     void Note(const Stance& from, const Stance& to, const Fall& fall) {
@@ -189,7 +189,7 @@ private:
 }
 
 FirstClimb ClimbAsNewcomer(Driver& driver, const FirstClimbSettings& settings) {
-    return Newcomer(driver, settings).Climb();
+    return FirstClimber(driver, settings).Climb();
 }
 
 std::string Describe(const FirstClimbFall& fall) {

@@ -75,9 +75,9 @@ std::string_view KindOf(const SpawnSettings& placement, std::string_view level) 
 /// In the level, as the element lays them out.
 std::vector<Vec2> LinePoints(const SpawnSettings& record) {
     const Pelmo::Game::Level::TransformProperties& transform = record.transform();
+    const Engine::Affine placed = Engine::Affine::From(transform.position(), transform.rotation(), transform.scale());
     std::vector<Vec2> points;
-    for (const Vec2& local : record.points())
-        points.push_back(transform.position() + Engine::Rotated(local * transform.scale(), transform.rotation()));
+    for (const Vec2& local : record.points()) points.push_back(placed.Point(local));
     return points;
 }
 
