@@ -26,6 +26,19 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Engine::OtherPlayback;
 
+/// A socket of the test's own that listens at `path`; throws with the reason where it cannot.
+int ListeningSocket(const std::filesystem::path& path) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if (path.string().copy(address.sun_path, sizeof(address.sun_path) - 1) != path.string().size() ||
+        bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(listener, 4) != 0) {
+        const std::string reason = strerror(errno);
+        close(listener);
+        throw std::runtime_error(fmt::format("cannot listen on {}: {}", path.string(), reason));
+    }
+    return listener;
+}
+
 std::string MicrosecondsSince(Clock::time_point start) {
     return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
 }
@@ -129,12 +142,8 @@ class NoSoundServerTest : public EngineFixture {};
 TEST_F(NoSoundServerTest, AnswersNoWithinTheBoundAndWarnsOnce) {
     const TempFolder folder;
     // Takes a connection and never answers.
-    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     const std::string silentPath = (folder / "silent").string();
-    silentPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
-    ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << strerror(errno);
-    ASSERT_EQ(listen(silent, 4), 0);
+    const int silent = ListeningSocket(silentPath);
 
     const Variable runtime("XDG_RUNTIME_DIR", folder.path().string());
     // Where no address is set, libpulse looks for the server that an X desktop names on its display.
@@ -214,17 +223,8 @@ public:
         HangUp,    ///< Half of the list, then the connection closes.
     };
 
-    explicit ScriptedServer(Answer answer) : _answer(answer) {
-        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-        if (socket().string().copy(address.sun_path, sizeof(address.sun_path) - 1) != socket().string().size() ||
-            bind(_listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-            listen(_listener, 4) != 0) {
-            const std::string reason = strerror(errno);
-            close(_listener);
-            throw std::runtime_error(fmt::format("cannot listen on {}: {}", socket().string(), reason));
-        }
-        _thread = std::thread([this] { Serve(); });
-    }
+    explicit ScriptedServer(Answer answer)
+        : _answer(answer), _listener(ListeningSocket(socket())), _thread([this] { Serve(); }) {}
     ~ScriptedServer() {
         shutdown(_listener, SHUT_RDWR);  // Wakes the thread's wait for the next client.
         _thread.join();
@@ -332,7 +332,7 @@ private:
 
     const Answer _answer;
     TempFolder _folder;
-    const int _listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int _listener;
     std::atomic<int> _listsAsked = 0;
     std::thread _thread;
 };
