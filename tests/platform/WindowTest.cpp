@@ -392,18 +392,23 @@ std::vector<std::string> Dialogs(const std::string& title) {
     return dialogs;
 }
 
+/// A game that waits in its dialog takes a request to stop as a quit event that it cannot read there.
+struct KillUnlessEnded {
+    Child& child;
+    ~KillUnlessEnded() {
+        if (!child.HasEnded()) child.Signal(SIGKILL);
+    }
+};
+
 TEST(Window, TheGameTellsAPlayerInADialogWhyItCannotGoOn) {
     if (RanOnADisplayOfItsOwn()) return;
     const TempFolder folder;
-    // Started from a menu, the game has a display and no terminal, so the dialog is all that a player sees of why.
-    Child game({Program("pelmo"), "--save-dir", folder / "saves", "--level", "none"}, folder / "log");
-    // A game that waits in its dialog takes a request to stop as a quit event that it cannot read there.
-    struct KillUnlessEnded {
-        Child& child;
-        ~KillUnlessEnded() {
-            if (!child.HasEnded()) child.Signal(SIGKILL);
-        }
-    } const guard{game};
+    // Started from a menu, the game has a display and no terminal, so the dialog is all that a player sees of why. SDL
+    // starts the first driver of a list that it can, in any case: here one that shows a window.
+    Child game(
+        {"env", "SDL_VIDEODRIVER=X11,offscreen", Program("pelmo"), "--save-dir", folder / "saves", "--level", "none"},
+        folder / "log");
+    const KillUnlessEnded guard{game};
     std::vector<std::string> dialogs;
     ASSERT_TRUE(Eventually([&] { return !(dialogs = Dialogs("Pelmo")).empty(); })) << game.output();
     EXPECT_FALSE(game.HasEnded()) << "it waits for the player";
@@ -419,6 +424,22 @@ TEST(Window, TheGameTellsAPlayerInADialogWhyItCannotGoOn) {
     }
     EXPECT_TRUE(game.HasEnded()) << "a press of the key closes it";
     EXPECT_THAT(game.output(), testing::HasSubstr("There is no level named \"none\""));
+}
+
+TEST(Window, TheGameShowsNoDialogWhereItsVideoDriverShowsNothing) {
+    if (RanOnADisplayOfItsOwn()) return;
+    const TempFolder empty;
+    // Each is a way of naming a driver that shows nothing, as SDL reads its variable, beside a live display that a
+    // dialog would open on and wait.
+    int run = 0;
+    for (const char* named : {"offscreen", "Offscreen", "OFFSCREEN", "offscreen, dummy", "dummy,offscreen", "dummy",
+                              "evdev", "wayland,offscreen"}) {
+        Child game({"env", fmt::format("SDL_VIDEODRIVER={}", named), Program("pelmo"), "--save-dir", empty / "saves",
+                    "--data-dir", empty.path()},
+                   empty / fmt::format("{}.log", ++run));
+        const KillUnlessEnded guard{game};
+        EXPECT_TRUE(Eventually([&] { return game.HasEnded(); })) << named << " waits in a dialog: " << game.output();
+    }
 }
 
 TEST(Application, OpensOnlyWebAddresses) {

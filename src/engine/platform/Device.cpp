@@ -4,7 +4,6 @@
 #include <array>
 #include <fstream>
 #include <memory>
-#include <ranges>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,19 +15,24 @@ namespace {
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
-constexpr std::array<std::string_view, 2> kDriversThatDrawToMemory{"offscreen", "dummy"};
+/// SDL's own names for its video drivers that show nothing: they draw to memory, or to nowhere at all.
+constexpr std::array<std::string_view, 3> kDriversThatShowNothing{"offscreen", "dummy", "evdev"};
 
-/// Whether every video driver that the environment or a hint names draws to memory. Such a driver shows a player
-/// nothing, so it is chosen only where nobody watches (tests, recordings, a server), and a dialog would wait there
-/// for a click that never comes; a display left to the environment, or a real driver named, may have a player.
-bool NamesOnlyDriversThatDrawToMemory() {
-    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (named == nullptr || *named == '\0') return false;
-    for (const auto driver : std::views::split(std::string_view(named), ',')) {
-        const std::string_view name(driver.begin(), driver.end());
-        if (std::ranges::find(kDriversThatDrawToMemory, name) == kDriversThatDrawToMemory.end()) return false;
-    }
-    return true;
+/// The video driver that SDL runs, or the one that it starts when asked now; empty when it can start none. SDL reads
+/// its variable in its own way (any case, a list tried in order, a driver that declines to start passed over), so only
+/// its answer tells which one a player would see.
+std::string StartedVideoDriver() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return SDL_GetCurrentVideoDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+    std::string name = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return name;
+}
+
+/// Such a driver is chosen only where nobody watches (tests, recordings, a server), and a dialog would wait there for a
+/// click that never comes. A driver that SDL cannot start says nothing of who watches, so the dialog is still tried.
+bool NobodyWatches() {
+    return std::ranges::find(kDriversThatShowNothing, StartedVideoDriver()) != kDriversThatShowNothing.end();
 }
 
 }
@@ -69,7 +73,7 @@ bool SetClipboardText(const std::string& text) {
 }
 
 void ShowDialog(const std::string& title, const std::string& text, bool isError) {
-    if (NamesOnlyDriversThatDrawToMemory()) return;
+    if (NobodyWatches()) return;
     const Uint32 kind = isError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     SDL_ShowSimpleMessageBox(kind, title.c_str(), text.c_str(), nullptr);
 }

@@ -23,8 +23,8 @@ std::filesystem::path SaveFolder(std::string_view name);
 /// Hands an address to the browser, with no shell between.
 bool OpenInBrowser(const std::string& url);
 bool SetClipboardText(const std::string& text);
-/// Blocks until the user closes the dialog. Does nothing without a display, or where only drivers that draw to memory
-/// are named for video, since nobody would see it there.
+/// Blocks until the user closes the dialog. Does nothing without a display, or where the video driver that SDL starts
+/// shows nothing, since nobody would see it there.
 void ShowDialog(const std::string& title, const std::string& text, bool isError);
 
 }
