@@ -32,14 +32,30 @@ TEST_F(ZonesTest, AZoneFramesItsCavernAndGivesTheCameraBackWhileSwitchesFadeItsS
     EXPECT_EQ(Foliage(), 0.0f);
 }
 
-TEST_F(ZonesTest, AZoneLeftGivesTheCameraBackToTheOneBelowAfterThatHasFallenFarBehind) {
+TEST_F(ZonesTest, AZoneLeftGivesTheCameraBackToTheOneBelowAfterThatHasFallenFarBehindAndARestartDropsItsLife) {
     // In slow-breath the spinners' zone takes the camera while the amoebas' zone below still glides back, and hands it
     // back to that one above its top: by then the amoebas' zone is far below the view, and were it streamed out, its
     // pool would give it to the third zone further up, whose framing the camera would keep up to the exit.
     StartLevel("slow-breath");
+    Game::CameraController& camera = *engine().cameraController();
+    const float usual = camera.defaultState().zoom();
+    // It stands for a zone that the creature dies in: a restart starts again with the framing of where it starts, in
+    // the pool and then at the checkpoint, and keeps nothing of the life before.
+    const Game::CameraState wide(8.0f, true, 1.0f, 0.5f);
+    const auto dieInAZone = [&](const char* where) {
+        camera.EnterState(wide, false);
+        StepSeconds(0.3);
+        player().Kill(player().object());
+        WaitUntil([&] { return !player().IsDead(); }, 2.0);
+        EXPECT_NEAR(SettledZoom(), usual, 0.01f) << where;
+        EXPECT_FALSE(camera.IsStateInUse(wide)) << where;
+    };
+    dieInAZone("in the pool");
     const Engine::Vec2 breather = PlaceOf("breather");
     Climb([&] { return player().IsInCheckpoint() && glm::distance(player().position(), breather) < 1.0f; });
-    EXPECT_NEAR(SettledZoom(), engine().cameraController()->defaultState().zoom(), 0.01f);
+    EXPECT_NEAR(SettledZoom(), usual, 0.01f);
+    dieInAZone("at the checkpoint");
+    EXPECT_TRUE(player().IsInCheckpoint());
 }
 
 TEST_F(ZonesTest, AHoldHasItsOwnFramingAndStripsBlendAlongTheirLines) {

@@ -76,29 +76,6 @@ TEST_F(CameraControllerTest, ADeathFreezesTheFramingHalfWayThroughABlend) {
     EXPECT_LT(size(), 8.0f);
 }
 
-TEST_F(CameraControllerTest, ARestartDropsTheFramingsEnteredInTheLifeBeforeIt) {
-    StartLevel("practice-holds");
-    // It stands for a zone that the creature dies in.
-    const CameraState wide(8.0f, true, 1.0f, 0.5f);
-    // The first life starts over in the pool; the second has taken the checkpoint at the level's own framing, so that
-    // is the framing that it starts again with.
-    for (const std::vector<std::string>& climb :
-         {std::vector<std::string>{"hold1", "hold2"}, {"hold1", "hold2", "low"}}) {
-        for (const std::string& hold : climb) JumpTo(hold);
-        StepSeconds(2.0);
-        const float before = size();
-        camera().EnterState(wide, false);
-        StepSeconds(0.3);
-        SlingAt(PlaceOf("burr"));
-        WaitUntil([&] { return player().IsDead(); }, 2.0);
-        WaitUntil([&] { return !player().IsDead(); }, 2.0);
-        StepSeconds(2.0);
-        EXPECT_NEAR(size(), before, 0.001f) << climb.back();
-        EXPECT_FALSE(camera().IsStateInUse(wide)) << climb.back();
-    }
-    EXPECT_TRUE(player().IsInCheckpoint());
-}
-
 TEST_F(CameraControllerTest, ALongFallNeverLeavesTheView) {
     StartLevel("intro");
     for (const char* hold : {"hold1", "hold2", "hold3", "hold4"}) JumpTo(hold);
