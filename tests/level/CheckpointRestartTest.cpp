@@ -1,3 +1,5 @@
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
 #include "game/GameEngine.h"
 #include "game/camera/CameraController.h"
 #include "game/level/AbstractElement.h"
@@ -7,6 +9,7 @@
 #include "game/player/Player.h"
 #include "support/Catalogue.h"
 #include "support/Scenario.h"
+#include "support/SourceDir.h"
 
 namespace Pelmo::Tests {
 namespace {
@@ -29,6 +32,25 @@ constexpr Framing kSettledTolerance{.zoom = 0.005f, .x = 0.005f, .yOffset = 0.00
 /// The exit is met in flight, where a zone below it may still glide back: a frame or two later in one climb than in
 /// the other.
 constexpr Framing kInFlightTolerance{.zoom = 0.05f, .x = 0.05f, .yOffset = 0.01f};
+
+/// The campaign's levels that place a checkpoint, read from their sources so that a test can be made for each before
+/// anything has started.
+std::vector<std::string> LevelsWithACheckpoint() {
+    std::vector<std::string> levels;
+    for (const std::string& level : Catalogue::shipped().AllLevels()) {
+        const auto path = SourceDir() / "content" / "levels" / (level + ".json");
+        const auto json = Engine::ParseJson(Engine::ReadFile(path), path.string());
+        Engine::ReadContext context{.file = path.string()};
+        const Engine::Reader place = Engine::Reader(*json, context).Get("place");
+        for (std::size_t index = 0; index < place.size(); ++index) {
+            if (place[index].Get("kind").AsString() == kCheckpointKind) {
+                levels.push_back(level);
+                break;
+            }
+        }
+    }
+    return levels;
+}
 
 std::ostream& operator<<(std::ostream& out, const Framing& framing) {
     return out << fmt::format("zoom {:.3f}, x {:.3f}, y offset {:.4f}", framing.zoom, framing.x, framing.yOffset);
@@ -121,7 +143,7 @@ TEST_P(CheckpointRestart, IsFramedAsTheClimbThereAndAbove) {
     StartLevel(GetParam(), challenge);
     const Climbed climbed = ClimbThrough();
     const std::vector<Checkpoint>& checkpoints = climbed.checkpoints;
-    if (checkpoints.empty()) GTEST_SKIP() << "no checkpoint";
+    ASSERT_FALSE(checkpoints.empty()) << "its route meets none of its checkpoints";
 
     StartLevel(GetParam(), challenge);
     const auto expectFramed = [](const Framing& seen, const Framing& climbed, const std::string& where,
@@ -149,7 +171,7 @@ TEST_P(CheckpointRestart, IsFramedAsTheClimbThereAndAbove) {
                  kInFlightTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, CheckpointRestart, testing::ValuesIn(Catalogue::shipped().AllLevels()),
+INSTANTIATE_TEST_SUITE_P(Campaign, CheckpointRestart, testing::ValuesIn(LevelsWithACheckpoint()),
                          [](const auto& info) { return Catalogue::TestName(info.param); });
 
 }
