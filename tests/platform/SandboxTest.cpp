@@ -54,8 +54,8 @@ TEST(Sandbox, LetsTheDesktopInOnlyWhereItsOwnTestProgramStartedTheProgram) {
     // A test that runs a test program on a display of its own gives it that display and its drivers.
     EXPECT_EQ(ReachesATestStartedWith(std::getenv(Sandbox::kVariable)), kDesktop);
 
-    // A shell with none, or with one left behind: the old mark, a sandbox that is gone, a folder that none made, and
-    // the sandbox of a program that runs beside this one and did not start it.
+    // A shell that names none, or one left behind in it: a mark that is no folder, a sandbox that is gone, a folder
+    // that no test program made, and the sandbox of a program that runs beside this one and did not start it.
     EXPECT_EQ(ReachesATestStartedWith(std::nullopt), kSandboxed);
     EXPECT_EQ(ReachesATestStartedWith("1"), kSandboxed);
     EXPECT_EQ(ReachesATestStartedWith(TempFolder().path()), kSandboxed);
