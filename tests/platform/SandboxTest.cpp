@@ -58,7 +58,8 @@ TEST(Sandbox, LetsTheDesktopInOnlyWhereItsOwnTestProgramStartedTheProgram) {
     // that no test program made, and the sandbox of a program that runs beside this one and did not start it.
     EXPECT_EQ(ReachesATestStartedWith(std::nullopt), kSandboxed);
     EXPECT_EQ(ReachesATestStartedWith("1"), kSandboxed);
-    EXPECT_EQ(ReachesATestStartedWith(TempFolder().path()), kSandboxed);
+    const std::filesystem::path gone = TempFolder().path();
+    EXPECT_EQ(ReachesATestStartedWith(gone), kSandboxed);
     const TempFolder other;
     EXPECT_EQ(ReachesATestStartedWith(other.path()), kSandboxed);
     const Child beside(
