@@ -24,6 +24,7 @@ struct Options {
     bool firstClimb = false;
     Drive::FirstClimbSettings newcomer;
     std::optional<uint32_t> missSeed;
+    bool routeOnly = false;
 };
 
 void AddOptions(CLI::App& commandLine, Options& options) {
@@ -66,6 +67,10 @@ void AddOptions(CLI::App& commandLine, Options& options) {
         .add_option("--miss-seed", options.missSeed,
                     "Seeds the misses that --falls draws between those of its grid; a new seed by default")
         ->type_name("N")
+        ->needs("--falls");
+    commandLine
+        .add_flag("--route-only", options.routeOnly,
+                  "Measures only the misses of the route, which are all that the miss seed changes")
         ->needs("--falls");
     commandLine
         .add_flag(
@@ -117,27 +122,32 @@ std::vector<const Drive::Leap*> DeepestFromEachHold(std::span<const Drive::Leap>
     return each;
 }
 
-int MeasureAndPrintFalls(Drive::Driver& driver, uint32_t seed, bool eachMove) {
+int MeasureAndPrintFalls(Drive::Driver& driver, const Drive::FallSettings& settings, bool eachMove) {
     const Pelmo::LaunchOptions& launch = driver.options().launch;
     const auto path = Drive::Route::PathIn(driver.options().routesFolder, launch.level, launch.challenge);
-    const std::string name = path.stem();
+    const std::string stem = path.stem();
+    // Seeds of one level may be measured side by side.
+    const std::string name = fmt::format("{} seed {}", stem, settings.seed);
     try {
         const auto start = std::chrono::steady_clock::now();
-        const Drive::Falls falls = Drive::MeasureFalls(driver, Drive::Route::Load(path), {.seed = seed});
+        const Drive::Falls falls = Drive::MeasureFalls(driver, Drive::Route::Load(path), settings);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         const Drive::Fall* fall = Drive::Deepest(falls.route);
         const Drive::Leap* leap = Drive::Deepest(falls.leaps);
+        const std::string newcomer =
+            settings.newcomer ? Figures(leap ? leap->depth : 0.0f, Drive::MeanDepth(falls.leaps)) : "-";
         // One block, so that the levels measured side by side do not mix their lines.
-        std::string report =
-            fmt::format("| {} | {} | {} | seed {} | {:.0f} s |\n", name,
-                        Figures(fall ? fall->depth : 0.0f, Drive::MeanDepth(falls.route)),
-                        Figures(leap ? leap->depth : 0.0f, Drive::MeanDepth(falls.leaps)), seed, took.count());
+        std::string report = fmt::format("| {} | {} | {} | seed {} | {:.0f} s |\n", stem,
+                                         Figures(fall ? fall->depth : 0.0f, Drive::MeanDepth(falls.route)), newcomer,
+                                         settings.seed, took.count());
         if (fall) report += fmt::format("{}: a miss of the route falls {}\n", name, Drive::Describe(*fall));
         if (leap) report += fmt::format("{}: a newcomer's jump falls {}\n", name, Drive::Describe(*leap));
-        report += fmt::format(
-            "{}: a newcomer was put on {} holds, {} of them off the route, of which {} keep it, and "
-            "made {} jumps, {} of them past a checkpoint\n",
-            name, falls.holds, falls.offRoute, falls.keepers, falls.leaps.size(), falls.pastCheckpoint.size());
+        if (settings.newcomer) {
+            report += fmt::format(
+                "{}: a newcomer was put on {} holds, {} of them off the route, of which {} keep it, and "
+                "made {} jumps, {} of them past a checkpoint\n",
+                name, falls.holds, falls.offRoute, falls.keepers, falls.leaps.size(), falls.pastCheckpoint.size());
+        }
         for (const Drive::Fall& each : falls.routePastCheckpoint)
             report += fmt::format("{}: a miss of the route passes a checkpoint: {}\n", name, Drive::Describe(each));
         for (const Drive::Leap& each : falls.pastCheckpoint)
@@ -213,7 +223,9 @@ int main(int argc, char** argv) try {
     if (options.findRoute) return FindAndStoreRoute(driver, options.find);
     if (options.firstClimb) return ClimbAndPrintAsNewcomer(driver, options.newcomer, options.find.trace);
     if (!options.falls) return RunScript(driver);
-    return MeasureAndPrintFalls(driver, options.missSeed.value_or(std::random_device()()), options.find.eachMove);
+    const Drive::FallSettings falls{.seed = options.missSeed.value_or(std::random_device()()),
+                                    .newcomer = !options.routeOnly};
+    return MeasureAndPrintFalls(driver, falls, options.find.eachMove);
 } catch (const std::exception& failure) {
     Engine::Log::Error("{}", failure.what());
     return EXIT_FAILURE;
