@@ -194,6 +194,16 @@ TEST_F(FallsTest, TheSameSeedFindsTheSameFallsAgain) {
     }
 }
 
+// Which is why the campaign's tests measure them once, not at each seed.
+TEST_F(FallsTest, ANewcomersJumpsAreTheSameAtEverySeed) {
+    const std::vector<Leap> first = Measure("practice-movers", {.seed = 1, .routeMisses = false}).leaps;
+    const std::vector<Leap> other =
+        Drive::MeasureFalls(driver(), StoredRoute("practice-movers"), {.seed = 2, .routeMisses = false}).leaps;
+    ASSERT_EQ(first.size(), other.size());
+    for (size_t index = 0; index < first.size(); ++index)
+        EXPECT_EQ(Drive::Describe(first[index]), Drive::Describe(other[index]));
+}
+
 TEST_F(FallsTest, ANewcomerJumpsFromEachHoldThatKeepsItAtEachHoldAboveInSight) {
     const Drive::Falls falls = Measure("practice-movers", {.seed = 1, .routeMisses = false});
     EXPECT_TRUE(falls.route.empty());
@@ -233,16 +243,6 @@ struct Budget {
     }
 };
 
-class CampaignFalls : public FallsTest, public testing::WithParamInterface<Budget> {};
-
-TEST_P(CampaignFalls, StayWithinTheirBudget) {
-    const Drive::Falls falls = Measure(GetParam().level, {.seed = 1}, GetParam().challenge);
-    const Fall& fall = Deepest(falls.route);
-    const Leap& leap = Deepest(falls.leaps);
-    EXPECT_LE(fall.depth, GetParam().route) << "a miss of the route falls " << Drive::Describe(fall);
-    EXPECT_LE(leap.depth, GetParam().newcomer) << "a newcomer's jump falls " << Drive::Describe(leap);
-}
-
 std::vector<Budget> Budgets() {
     std::vector<Budget> budgets;
     for (const auto challenge : {Game::ChallengeType::Default, Game::ChallengeType::Time}) {
@@ -253,24 +253,62 @@ std::vector<Budget> Budgets() {
     return budgets;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, CampaignFalls, testing::ValuesIn(Budgets()), [](const auto& info) {
-    return Catalogue::TestName(fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge)));
+std::string NameOf(const Budget& budget) {
+    return Catalogue::TestName(fmt::format("{}_{}", budget.level, Drive::NameOf(budget.challenge)));
+}
+
+/// A budget holds for every draw of the random misses, so each is tried with several seeds, side by side. The misses on
+/// the grid are the same at every seed, and are played with the first.
+constexpr uint32_t kSeeds = 8;
+
+struct Draw {
+    Budget budget;
+    uint32_t seed = 1;
+
+    friend void PrintTo(const Draw& draw, std::ostream* out) {
+        PrintTo(draw.budget, out);
+        *out << " at seed " << draw.seed;
+    }
+};
+
+class CampaignFalls : public FallsTest, public testing::WithParamInterface<Draw> {};
+
+TEST_P(CampaignFalls, StayWithinTheirBudget) {
+    const Draw& draw = GetParam();
+    const Drive::Falls falls = Measure(
+        draw.budget.level, {.seed = draw.seed, .grid = draw.seed == 1, .newcomer = false}, draw.budget.challenge);
+    const Fall& fall = Deepest(falls.route);
+    EXPECT_LE(fall.depth, draw.budget.route)
+        << "with seed " << draw.seed << ", a miss of the route falls " << Drive::Describe(fall);
+}
+
+std::vector<Draw> Draws() {
+    std::vector<Draw> draws;
+    for (const Budget& budget : Budgets()) {
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) draws.push_back({budget, seed});
+    }
+    return draws;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignFalls, testing::ValuesIn(Draws()), [](const auto& info) {
+    return fmt::format("{}_seed_{}", NameOf(info.param.budget), info.param.seed);
 });
 
-class CheckpointFloors : public FallsTest, public testing::WithParamInterface<Budget> {};
+class NewcomersJumps : public FallsTest, public testing::WithParamInterface<Budget> {};
 
-// What a player meets: a checkpoint that the climb has grabbed is a floor under every hold above it.
-TEST_P(CheckpointFloors, CatchEveryNewcomersJumpFromAbove) {
-    const Drive::Falls falls = Measure(GetParam().level, {.seed = 1, .routeMisses = false}, GetParam().challenge);
-    ASSERT_THAT(falls.leaps, testing::Not(testing::IsEmpty()));
+// A newcomer's jumps draw nothing at random, so they are measured once. What a player meets: a checkpoint that the
+// climb has grabbed is a floor under every hold above it.
+TEST_P(NewcomersJumps, StayWithinTheirBudgetAndAboveEachCheckpointPassed) {
+    const Drive::Falls falls = Measure(GetParam().level, {.routeMisses = false}, GetParam().challenge);
+    const Leap& leap = Deepest(falls.leaps);
+    EXPECT_LE(leap.depth, GetParam().newcomer) << "a newcomer's jump falls " << Drive::Describe(leap);
     std::string passed;
-    for (const Leap& leap : falls.pastCheckpoint) passed += "\n" + Drive::Describe(leap);
+    for (const Leap& each : falls.pastCheckpoint) passed += "\n" + Drive::Describe(each);
     EXPECT_TRUE(falls.pastCheckpoint.empty()) << falls.pastCheckpoint.size() << " jumps pass a checkpoint:" << passed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, CheckpointFloors, testing::ValuesIn(Budgets()), [](const auto& info) {
-    return Catalogue::TestName(fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge)));
-});
+INSTANTIATE_TEST_SUITE_P(Campaign, NewcomersJumps, testing::ValuesIn(Budgets()),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }
 }

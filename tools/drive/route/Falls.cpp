@@ -42,10 +42,11 @@ bool Applies(const Miss& miss, const Move& move) {
     return move.gesture == Gesture::Sling || (miss.angle == 0.0f && miss.strength == 0.0f);
 }
 
-/// The misses of one move: the grid, and the random ones as far as the gesture can be off.
-std::vector<Miss> MissesOf(const Move& move, uint32_t seed, size_t step) {
-    std::vector<Miss> misses(NearMisses().begin(), NearMisses().end());
-    for (Miss miss : RandomMisses(seed, step)) {
+/// The misses of one move: the grid, if asked for, and the random ones as far as the gesture can be off.
+std::vector<Miss> MissesOf(const Move& move, const FallSettings& settings, size_t step) {
+    std::vector<Miss> misses;
+    if (settings.grid) misses.assign(NearMisses().begin(), NearMisses().end());
+    for (Miss miss : RandomMisses(settings.seed, step)) {
         if (move.gesture == Gesture::Tap) miss.angle = miss.strength = 0.0f;
         misses.push_back(miss);
     }
@@ -65,7 +66,7 @@ public:
         Fall deepest{.step = step, .from = stance.position, .hold = DescribeHold(_engine, stance)};
         deepest.end = {.position = stance.position, .footing = stance.footing, .hold = deepest.hold};
         float lost = 0.0f;
-        const std::vector<Miss> misses = MissesOf(move, _settings.seed, step);
+        const std::vector<Miss> misses = MissesOf(move, _settings, step);
         for (const Miss& miss : misses) {
             const Trial trial = Missed(move, miss);
             Outcome rested;

@@ -91,6 +91,7 @@ struct Leap {
 struct FallSettings {
     uint32_t seed = 0;  ///< Of the random misses.
     bool routeMisses = true;
+    bool grid = true;  ///< Of the route's misses, those on the grid too, which are the same at every seed.
     bool newcomer = true;
     int longestFall = kLongestFall;  ///< Frames in which a fall has to find its end.
 };
