@@ -177,19 +177,20 @@ int ClimbAndPrintAsNewcomer(Drive::Driver& driver, Drive::FirstClimbSettings set
     settings.trace = trace;
     try {
         const Drive::FirstClimb climb = Drive::ClimbAsNewcomer(driver, settings);
-        const auto deepest = std::ranges::max_element(climb.falls, {}, &Drive::FirstClimbFall::depth);
+        const Drive::FirstClimbFall* deepest = Drive::Deepest(climb.falls);
         const auto count = [&](auto&& condition) { return std::ranges::count_if(climb.falls, condition); };
         fmt::print(
             "{}: a first climb with seed {} {} after {} slings and {:.0f} s; {} falls, {} of a screen, {} to "
-            "the pool; deepest {}\n",
+            "the pool, {} past a checkpoint; deepest {}\n",
             name, settings.seed,
             climb.reachedExit ? "reached the exit" : fmt::format("gave up at {:.1f}", climb.highest), climb.slings,
             climb.seconds, climb.falls.size(),
             count([&](const Drive::FirstClimbFall& fall) { return fall.depth >= kScreen; }),
-            count([](const Drive::FirstClimbFall& fall) { return fall.restsOn == Drive::Footing::Ground; }),
-            deepest == climb.falls.end() ? "none" : Drive::Describe(*deepest));
+            count([](const Drive::FirstClimbFall& fall) { return fall.end.footing == Drive::Footing::Ground; }),
+            count([](const Drive::FirstClimbFall& fall) { return fall.passed.has_value(); }),
+            deepest ? Drive::Describe(*deepest) : "none");
         for (const Drive::FirstClimbFall& fall : climb.falls) {
-            if (fall.depth >= kWorthTelling) fmt::print("{}: {}\n", name, Drive::Describe(fall));
+            if (fall.depth >= kWorthTelling || fall.passed) fmt::print("{}: {}\n", name, Drive::Describe(fall));
         }
         return climb.reachedExit ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const Engine::Error& failure) {

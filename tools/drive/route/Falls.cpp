@@ -33,8 +33,12 @@ constexpr auto kNearMisses = [] {
     return misses;
 }();
 
-constexpr std::array kFairErrors{Miss{.angle = 3.0f, .strength = 5.0f}, Miss{.angle = 3.0f, .strength = -5.0f},
-                                 Miss{.angle = -3.0f, .strength = 5.0f}, Miss{.angle = -3.0f, .strength = -5.0f}};
+constexpr std::array kFairErrors{
+    Miss{.angle = kFairError.angle, .strength = kFairError.strength},
+    Miss{.angle = kFairError.angle, .strength = -kFairError.strength},
+    Miss{.angle = -kFairError.angle, .strength = kFairError.strength},
+    Miss{.angle = -kFairError.angle, .strength = -kFairError.strength},
+};
 
 /// A tap can only be early or late, and a wait cannot be missed.
 bool Applies(const Miss& miss, const Move& move) {
@@ -206,28 +210,6 @@ Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& setti
     std::ranges::copy_if(falls.leaps, std::back_inserter(falls.pastCheckpoint),
                          [](const Leap& leap) { return leap.passed.has_value(); });
     return falls;
-}
-
-const Fall* Deepest(std::span<const Fall> falls) {
-    const auto deepest = std::ranges::max_element(falls, {}, &Fall::depth);
-    return deepest == falls.end() ? nullptr : &*deepest;
-}
-
-const Leap* Deepest(std::span<const Leap> leaps) {
-    const auto deepest = std::ranges::max_element(leaps, {}, &Leap::depth);
-    return deepest == leaps.end() ? nullptr : &*deepest;
-}
-
-float MeanDepth(std::span<const Fall> falls) {
-    float sum = 0.0f;
-    for (const Fall& fall : falls) sum += fall.meanDepth;
-    return falls.empty() ? 0.0f : sum / float(falls.size());
-}
-
-float MeanDepth(std::span<const Leap> leaps) {
-    float sum = 0.0f;
-    for (const Leap& leap : leaps) sum += leap.depth;
-    return leaps.empty() ? 0.0f : sum / float(leaps.size());
 }
 
 std::string Describe(const Miss& miss) {
