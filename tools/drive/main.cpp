@@ -22,7 +22,7 @@ struct Options {
     bool findRoute = false;
     bool falls = false;
     bool firstClimb = false;
-    Drive::FirstClimbSettings newcomer;
+    Drive::FirstClimbSettings firstClimbSettings;
     std::optional<uint32_t> missSeed;
     bool routeOnly = false;
 };
@@ -56,18 +56,18 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine
         .add_flag("--first-climb", options.firstClimb,
                   "Climbs as a newcomer who jumps at the nearest hold above, each jump a fair error off, and counts "
-                  "the slings; --seed chooses the errors")
+                  "the slings; --miss-seed chooses the errors")
         ->needs("--level")
         ->excludes("--find-route", "--falls");
-    commandLine.add_option("--aim-seconds", options.newcomer.aimSeconds, "From landing to a newcomer's jump")
+    commandLine.add_option("--aim-seconds", options.firstClimbSettings.aimSeconds, "From landing to a newcomer's jump")
         ->check(CLI::NonNegativeNumber)
         ->needs("--first-climb")
         ->capture_default_str();
     commandLine
         .add_option("--miss-seed", options.missSeed,
-                    "Seeds the misses that --falls draws between those of its grid; a new seed by default")
-        ->type_name("N")
-        ->needs("--falls");
+                    "Seeds the misses that --falls draws between those of its grid, or the errors of --first-climb; a "
+                    "new seed by default")
+        ->type_name("N");
     commandLine
         .add_flag("--route-only", options.routeOnly,
                   "Measures only the misses of the route, which are all that the miss seed changes")
@@ -173,7 +173,6 @@ int ClimbAndPrintAsNewcomer(Drive::Driver& driver, Drive::FirstClimbSettings set
     constexpr float kScreen = 10.0f;
     const Pelmo::LaunchOptions& launch = driver.options().launch;
     const std::string name = fmt::format("{}.{}", launch.level, Drive::NameOf(launch.challenge));
-    settings.seed = driver.options().seed;
     settings.trace = trace;
     try {
         const Drive::FirstClimb climb = Drive::ClimbAsNewcomer(driver, settings);
@@ -219,13 +218,18 @@ int main(int argc, char** argv) try {
     if (options.findRoute || options.falls || options.firstClimb) options.driver.draw = false;
     if (options.find.eachMove && !options.findRoute && !options.falls)
         throw CLI::ValidationError("--each-move", "needs --find-route or --falls");
+    if (options.missSeed && !options.falls && !options.firstClimb)
+        throw CLI::ValidationError("--miss-seed", "needs --falls or --first-climb");
 
     Drive::Driver driver(options.driver);
     if (options.findRoute) return FindAndStoreRoute(driver, options.find);
-    if (options.firstClimb) return ClimbAndPrintAsNewcomer(driver, options.newcomer, options.find.trace);
+    const uint32_t missSeed = options.missSeed.value_or(std::random_device()());
+    if (options.firstClimb) {
+        options.firstClimbSettings.seed = missSeed;
+        return ClimbAndPrintAsNewcomer(driver, options.firstClimbSettings, options.find.trace);
+    }
     if (!options.falls) return RunScript(driver);
-    const Drive::FallSettings falls{.seed = options.missSeed.value_or(std::random_device()()),
-                                    .newcomer = !options.routeOnly};
+    const Drive::FallSettings falls{.seed = missSeed, .newcomer = !options.routeOnly};
     return MeasureAndPrintFalls(driver, falls, options.find.eachMove);
 } catch (const std::exception& failure) {
     Engine::Log::Error("{}", failure.what());
