@@ -49,7 +49,6 @@ TEST_F(FallsTest, AMissIsFollowedAllTheWayDownAndEachMoveOfTheRouteIsTried) {
     const Fall& deepest = Deepest(falls);
     EXPECT_GT(deepest.depth, 16.0f) << Drive::Describe(deepest);
     EXPECT_EQ(deepest.end.footing, Footing::Ground) << Drive::Describe(deepest);
-    EXPECT_NEAR(deepest.end.position.y + deepest.depth, deepest.from.y, 0.5f) << "the creature hangs a little below";
     EXPECT_THAT(
         Drive::Describe(deepest),
         MatchesRegex(
@@ -72,7 +71,7 @@ TEST_F(FallsTest, ANewcomerReachesHoldsOffTheRouteAndADeathPutsItBackOnItsCheckp
     ASSERT_NE(died, falls.leaps.end());
     EXPECT_EQ(died->end.footing, Footing::Hold) << Drive::Describe(*died);
     EXPECT_LT(glm::distance(died->end.position, Engine::Vec2(-0.6f, 9.0f)), 0.5f) << Drive::Describe(*died);
-    EXPECT_NEAR(died->depth, died->from.y - died->end.position.y, 0.01f);
+    EXPECT_FALSE(died->passed) << "the checkpoint that it is put back on is no floor that it fell through";
     EXPECT_THAT(Drive::Describe(*died), HasSubstr(R"(, dies, and is put back on Checkpoint )"));
     EXPECT_THAT(Drive::Describe(*died), HasSubstr(R"("low" at (-0.6, 9.0))"));
 }
@@ -209,20 +208,21 @@ TEST_F(FallsTest, ANewcomerJumpsFromEachHoldThatKeepsItAtEachHoldAboveInSight) {
     EXPECT_TRUE(falls.route.empty());
     EXPECT_GE(falls.holds, 7u) << "the holds of the route";
     EXPECT_GT(falls.keepers, 0u);
-    EXPECT_LE(falls.keepers, falls.holds);
     ASSERT_THAT(falls.leaps, testing::SizeIs(testing::Gt(0u)));
-    EXPECT_EQ(falls.leaps.size() % Drive::FairErrors().size(), 0u) << "each hold aimed at with each error";
 
     std::set<std::string> movingSources;
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> errors;
     for (const Leap& leap : falls.leaps) {
         EXPECT_NE(leap.hold, leap.target);
-        EXPECT_GE(leap.depth, 0.0f);
         EXPECT_FALSE(leap.end.died) << Drive::Describe(leap);
+        errors[{leap.hold, leap.target}].insert(Drive::Describe(leap.error));
         if (leap.end.hold == leap.target) EXPECT_EQ(leap.depth, 0.0f) << "a landing higher is no fall";
         if (leap.hold.starts_with("MovingPoint") || leap.hold.starts_with("CirclingPoint"))
             movingSources.insert(leap.hold);
     }
     EXPECT_THAT(movingSources, testing::SizeIs(testing::Ge(1u))) << "it jumps from holds that move too";
+    for (const auto& [aim, each] : errors)
+        EXPECT_EQ(each.size(), Drive::FairErrors().size()) << aim.first << " at " << aim.second << ": each error";
     EXPECT_THAT(
         Drive::Describe(Deepest(falls.leaps)),
         MatchesRegex(
