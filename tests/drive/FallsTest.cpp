@@ -3,6 +3,7 @@
 #include "drive/route/Climb.h"
 #include "drive/route/Climber.h"
 #include "drive/route/Falls.h"
+#include "drive/route/Survey.h"
 #include "game/player/Player.h"
 #include "support/Catalogue.h"
 #include "support/Scenario.h"
@@ -104,6 +105,36 @@ TEST_F(FallsTest, ANewcomersJumpThatEndsBelowTheCheckpointUnderItsHoldIsReported
         Drive::Describe(falls.pastCheckpoint.front()),
         MatchesRegex(
             R"([0-9.]+ from [A-Za-z]+ [0-9A-F]+ .*, aimed at [A-Za-z]+ [0-9A-F]+ .*, .+, [0-9]+\.[0-9] below Checkpoint [0-9A-F]+ "low" at \(-0\.6, 9\.0\))"));
+}
+
+struct FloorCase {
+    Engine::Vec2 at;
+    Drive::CheckpointSet grabbed;
+    std::optional<size_t> hangsOn;  ///< The checkpoint, by its index.
+    std::string floor;              ///< Its name, or empty for none.
+};
+
+// practice-holds has "low" at 9 and "high" at 24.
+TEST_F(FallsTest, TheFloorUnderAHoldIsTheHighestCheckpointBelowItThatTheClimbHasGrabbed) {
+    StartLevel("practice-holds");
+    const std::vector<Drive::Checkpoint> checkpoints = Drive::Survey::Checkpoints(engine());
+    ASSERT_EQ(checkpoints.size(), 2u);
+    const FloorCase cases[] = {
+        {{0.3f, 28.0f}, 0b11, {}, R"("high")"}, {{0.3f, 28.0f}, 0b01, {}, R"("low")"},  // Passed "high" by, or has not
+                                                                                        // come to it yet.
+        {{0.3f, 28.0f}, 0b00, {}, ""},          {{0.6f, 20.8f}, 0b11, {}, R"("low")"}, {{0.0f, 6.0f}, 0b11, {}, ""},
+        {{-0.6f, 24.2f}, 0b11, 1, R"("low")"},  // A checkpoint that it hangs on is none to it, however it hangs.
+    };
+    for (const FloorCase& each : cases) {
+        Drive::Stance stance{.footing = Footing::Hold, .position = each.at, .flowered = each.grabbed};
+        if (each.hangsOn) stance.holdId = checkpoints[*each.hangsOn].id;
+        const std::optional<Drive::Floor> floor = Drive::FloorUnder(engine(), checkpoints, stance);
+        const std::string name = floor ? floor->checkpoint : "";
+        if (each.floor.empty())
+            EXPECT_EQ(name, "") << "at " << each.at.y << " having grabbed " << each.grabbed;
+        else
+            EXPECT_THAT(name, HasSubstr(each.floor)) << "at " << each.at.y << " having grabbed " << each.grabbed;
+    }
 }
 
 // In Nightmare a checkpoint is a plain hold, which is no floor.
