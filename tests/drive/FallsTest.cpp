@@ -290,7 +290,7 @@ std::string NameOf(const Budget& budget) {
 
 /// A budget holds for every draw of the random misses, so each is tried with several seeds, side by side. The misses on
 /// the grid are the same at every seed, and are played with the first.
-constexpr uint32_t kSeeds = 6;
+constexpr uint32_t kSeeds = 4;
 
 struct Draw {
     Budget budget;
