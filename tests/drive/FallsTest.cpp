@@ -119,11 +119,16 @@ TEST_F(FallsTest, TheFloorUnderAHoldIsTheHighestCheckpointBelowItThatTheClimbHas
     StartLevel("practice-holds");
     const std::vector<Drive::Checkpoint> checkpoints = Drive::Survey::Checkpoints(engine());
     ASSERT_EQ(checkpoints.size(), 2u);
+    // One that it passed by, or has not come to yet, is none; nor is one that it hangs on, however it hangs.
     const FloorCase cases[] = {
-        {{0.3f, 28.0f}, 0b11, {}, R"("high")"}, {{0.3f, 28.0f}, 0b01, {}, R"("low")"},  // Passed "high" by, or has not
-                                                                                        // come to it yet.
-        {{0.3f, 28.0f}, 0b00, {}, ""},          {{0.6f, 20.8f}, 0b11, {}, R"("low")"}, {{0.0f, 6.0f}, 0b11, {}, ""},
-        {{-0.6f, 24.2f}, 0b11, 1, R"("low")"},  // A checkpoint that it hangs on is none to it, however it hangs.
+        // clang-format off
+        {{0.3f, 28.0f},  0b11, {}, R"("high")"},
+        {{0.3f, 28.0f},  0b01, {}, R"("low")"},
+        {{0.3f, 28.0f},  0b00, {}, ""},
+        {{0.6f, 20.8f},  0b11, {}, R"("low")"},
+        {{0.0f, 6.0f},   0b11, {}, ""},
+        {{-0.6f, 24.2f}, 0b11, 1,  R"("low")"},
+        // clang-format on
     };
     for (const FloorCase& each : cases) {
         Drive::Stance stance{.footing = Footing::Hold, .position = each.at, .flowered = each.grabbed};
