@@ -21,8 +21,6 @@ using Pelmo::Game::Player;
 
 constexpr int kLongestFlight = 10 * kFramesPerSecond;
 constexpr int kLongestLock = 30 * kFramesPerSecond;
-/// A hold that keeps the creature this long with no input ends a fall; one that lets go sooner only slowed it.
-constexpr int kKeepingFrames = 2 * kFramesPerSecond;
 constexpr float kDeepestFall = 16.0f;
 constexpr float kHintReach = 0.9f;
 
@@ -53,10 +51,17 @@ std::vector<Goal> MergeGoals(std::vector<Goal> collectables, std::span<const Vec
 Climber::Climber(Driver& driver, const Hints& hints)
     : _driver(driver),
       _engine(&WaitUntilReady(driver)),
-      _goals(MergeGoals(Survey::Collectables(*_engine), hints.points)) {
+      _goals(MergeGoals(Survey::Collectables(*_engine), hints.points)),
+      _checkpoints(Survey::Checkpoints(*_engine)) {
     if (driver.options().framesPerSecond != kFramesPerSecond)
         throw Engine::Error("routes are played at {} frames a second", kFramesPerSecond);
     if (hints.avoidWalls) _engine->player()->EventTouchedWall.Add(this, [this](Player&, Vec2) { _spoilt = true; });
+    if (_checkpoints.size() > std::numeric_limits<CheckpointSet>::digits) throw Engine::Error("too many checkpoints");
+    _engine->EventCheckpoint.Add(this, [this](Pelmo::Game::GameEngine&, const std::string& id) {
+        const auto found = std::ranges::find_if(
+            _checkpoints, [&](const Checkpoint& checkpoint) { return id == checkpoint.id.data(); });
+        if (found != _checkpoints.end()) _flowered |= CheckpointSet(1) << (found - _checkpoints.begin());
+    });
     const auto progress = Pelmo::Model::GameProgressController::existing();
     for (size_t index = 0; index < _goals.size(); ++index) {
         if (progress && progress->IsLoaded() && progress->IsCollected(_goals[index].collectableId))
@@ -100,7 +105,7 @@ Outcome Climber::Play(const Trial& trial) {
     if (_left && trial.move.gesture != Gesture::None) {
         // The hold let go, or the level changed, before the gesture: a miss may still be followed down.
         if (rests) {
-            Rest(outcome, trial.longestRest);
+            Rest(outcome, trial.longestRest, trial.keepingFrames);
             outcome.stance = CurrentStance();
         }
         return outcome;
@@ -109,7 +114,7 @@ Outcome Climber::Play(const Trial& trial) {
     outcome.gestureFrame = worldFrame();
     outcome.move = Aimed(trial, target);
     MakeGesture(outcome.move);
-    if (_left && rests) Rest(outcome, trial.longestRest);
+    if (_left && rests) Rest(outcome, trial.longestRest, trial.keepingFrames);
     if (_left && !rests) Land(/*settle=*/false);
 
     const bool wasAimed = trial.move.gesture == Gesture::Sling && _footing == Footing::Hold;
@@ -149,6 +154,7 @@ Stance Climber::CurrentStance() const {
     stance.holdId = Survey::PlacementIdOf(_hold);
     stance.worldFrame = worldFrame();
     stance.reached = _reached;
+    stance.flowered = _flowered;
     for (size_t index = 0; stance.footing == Footing::Exit && index < _goals.size(); ++index) {
         if (_engine->IsCollectPending(_goals[index].collectableId)) stance.reached &= ~GoalBit(index);
     }
@@ -233,7 +239,7 @@ void Climber::Land(bool settle) {
 // A fall ends in the pool, where a death puts the creature back, or on what keeps it for a while with no input. A death
 // leaves the creature unseen for a moment, which reads as a blaster, before it is back on its checkpoint or in the
 // pool.
-void Climber::Rest(Outcome& outcome, int longest) {
+void Climber::Rest(Outcome& outcome, int longest, int keeping) {
     int settled = 0;
     const void* keeper = nullptr;
     for (int frame = 0; frame < longest; ++frame) {
@@ -246,7 +252,7 @@ void Climber::Rest(Outcome& outcome, int longest) {
         settled = (final || caught) && (settled == 0 || holder == keeper) ? settled + 1 : 0;
         keeper = holder;
         if (final && settled > SettleFrames(*_footing)) return;
-        if (!final && caught && settled > kKeepingFrames) return;
+        if (!final && caught && settled > keeping) return;
         Step();
     }
     outcome.restless = true;

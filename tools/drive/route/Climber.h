@@ -31,6 +31,8 @@ public:
 
     Pelmo::Game::GameEngine& engine() const { return *_engine; }
     const std::vector<Goal>& goals() const { return _goals; }
+    /// As `Stance::flowered` counts them.
+    const std::vector<Checkpoint>& checkpoints() const { return _checkpoints; }
 
     Outcome Play(const Trial& trial);
     /// This moment, to rehearse from. `ends` is asked after each move, in the copy, and answers in `Outcome::ends`.
@@ -49,14 +51,17 @@ private:
     Move Aimed(const Trial& trial, const std::optional<Target>& target);
     void MakeGesture(const Move& move);
     void Land(bool settle);
+    /// Until a hold keeps the creature `keeping` frames, it is in the pool or the exit, or a death has put it back.
     /// Notes in `outcome` whether the creature died on the way, or found no rest within `longest` frames.
-    void Rest(Outcome& outcome, int longest);
+    void Rest(Outcome& outcome, int longest, int keeping);
     void Propose(Outcome& outcome) const;
 
     Driver& _driver;
     Engine::Handle<Pelmo::Game::GameEngine> _engine;
     std::vector<Goal> _goals;
     GoalSet _reached = 0;
+    std::vector<Checkpoint> _checkpoints;
+    CheckpointSet _flowered = 0;
     Vec2 _place;
     bool _spoilt = false;  ///< It has touched a wall that it was to avoid.
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,7 +35,9 @@ std::span<const Miss> NearMisses();
 /// Misses between the grid's points, off in angle, strength and time together, so that a narrow hole between them is
 /// found too. The same seed gives the same misses of each step of a route.
 std::vector<Miss> RandomMisses(uint32_t seed, size_t step);
-/// How a person aims at a hold that they see: each corner of 3 degrees and 5% off, on time.
+/// How far off a person's aim at a hold that they see may be, over or under and strong or weak, on time.
+constexpr Miss kFairError{.angle = 3.0f, .strength = 5.0f};
+/// Each corner of `kFairError`.
 std::span<const Miss> FairErrors();
 
 /// Where a fall came to an end.
@@ -50,6 +55,20 @@ void RequireEnd(const Outcome& rested, const Trial& trial, std::string_view fall
 /// The hold on which `stance` leaves the creature, as the level names it, or the pool or the exit.
 std::string DescribeHold(const Pelmo::Game::GameEngine& engine, const Stance& stance);
 
+/// A checkpoint under a hold, which a player takes for a floor: of those that the climb has grabbed, the highest below
+/// the creature on the hold. One not grabbed yet, beside or above the way that the climb came, is none to a player.
+struct Floor {
+    Vec2 position;
+    std::string checkpoint;  ///< As the level names it.
+};
+
+/// The floor under the creature in `stance`, if any. There is none in Nightmare, where checkpoints are plain holds.
+std::optional<Floor> FloorUnder(const Pelmo::Game::GameEngine& engine, std::span<const Checkpoint> checkpoints,
+                                const Stance& stance);
+/// Whether a fall came to rest below the floor. A death puts the creature back on the checkpoint that it grabbed last,
+/// which is no lower than the floor unless the climb grabbed that one on its way down.
+bool EndsBelow(const Floor& floor, const FallEnd& end);
+
 /// What the worst miss of one move of a route costs.
 struct Fall {
     float depth = 0.0f;  ///< The height lost, from the creature on the hold that it left to where the fall ended.
@@ -58,7 +77,8 @@ struct Fall {
     std::string hold;    ///< The hold that it left.
     Miss miss;
     FallEnd end;
-    float meanDepth = 0.0f;  ///< Over every miss tried of the move, those that lose nothing among them.
+    float meanDepth = 0.0f;       ///< Over every miss tried of the move, those that lose nothing among them.
+    std::optional<Floor> passed;  ///< The floor under the hold that it left, where it ended below that.
 };
 
 /// What a newcomer's jump costs: from a hold that keeps the creature, at a hold above that it sees, aimed by eye.
@@ -69,11 +89,13 @@ struct Leap {
     std::string target;  ///< The hold that it aimed at.
     Miss error;
     FallEnd end;
+    std::optional<Floor> passed;  ///< The floor under the hold that it left, where it ended below that.
 };
 
 struct FallSettings {
     uint32_t seed = 0;  ///< Of the random misses.
     bool routeMisses = true;
+    bool grid = true;  ///< Of the route's misses, those on the grid too, which are the same at every seed.
     bool newcomer = true;
     int longestFall = kLongestFall;  ///< Frames in which a fall has to find its end.
 };
@@ -85,7 +107,9 @@ struct Falls {
     size_t holds = 0;         ///< That the creature was put on, by the route or by a jump from one of those.
     size_t offRoute = 0;      ///< Of those, the holds that the route does not pass.
     size_t keepers = 0;       ///< Of those, the holds that keep it for two seconds, from which a newcomer jumps.
-    std::vector<std::string> unreached;  ///< Holds in sight of those that no jump from them reached.
+    std::vector<std::string> unreached;     ///< Holds in sight of those that no jump from them reached.
+    std::vector<Fall> routePastCheckpoint;  ///< Of `route`, those that ended below the floor under their hold.
+    std::vector<Leap> pastCheckpoint;       ///< Of `leaps`, those that ended below the floor under their hold.
 };
 
 /// Plays each move of the route from where the route makes it, as every near miss, and follows each down to where it
@@ -94,13 +118,27 @@ struct Falls {
 Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& settings = {});
 
 /// The deepest of the falls, or null for none.
-const Fall* Deepest(std::span<const Fall> falls);
-const Leap* Deepest(std::span<const Leap> leaps);
-/// What a miss loses on average: each move of the route weighs the same, each newcomer's jump the same.
-float MeanDepth(std::span<const Fall> falls);
-float MeanDepth(std::span<const Leap> leaps);
+template <std::ranges::contiguous_range Falls>
+const std::ranges::range_value_t<Falls>* Deepest(const Falls& falls) {
+    const auto deepest = std::ranges::max_element(falls, {}, [](const auto& fall) { return fall.depth; });
+    return deepest == std::ranges::end(falls) ? nullptr : &*deepest;
+}
+/// What a miss loses on average: each move of the route weighs the same, by the mean of its misses, and each newcomer's
+/// jump the same.
+template <std::ranges::contiguous_range Falls>
+float MeanDepth(const Falls& falls) {
+    float sum = 0.0f;
+    for (const auto& fall : falls) {
+        if constexpr (requires { fall.meanDepth; })
+            sum += fall.meanDepth;
+        else
+            sum += fall.depth;
+    }
+    return std::ranges::empty(falls) ? 0.0f : sum / float(std::ranges::size(falls));
+}
 
-/// "10.4 from GrabPoint 1D2C3B4A5F6 at (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to StickyPad ..."
+/// "10.4 from GrabPoint 1D2C3B4A5F6 at (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to StickyPad ...", and
+/// for one that passed a floor ", 4.2 below Checkpoint 2E3D4C5B6A7 "ledge" at (0.6, 21.8)"
 std::string Describe(const Fall& fall);
 /// "10.4 from GrabPoint ... aimed at GrabPoint ..., 3 degrees under and 5% weak, to the pool"
 std::string Describe(const Leap& leap);

@@ -59,6 +59,15 @@ struct Goal {
 /// The id that the level gives a placement, in a record that can travel as bytes. Empty for none.
 using PlacementId = std::array<char, 24>;
 
+/// A place from which a death restarts the climb, once the creature has grabbed it.
+struct Checkpoint {
+    Vec2 position;
+    PlacementId id{};
+};
+
+/// One bit for each checkpoint of a level, by its index among them.
+using CheckpointSet = uint32_t;
+
 /// Where a move has left the creature.
 struct Stance {
     Footing footing = Footing::Lost;
@@ -69,6 +78,7 @@ struct Stance {
     int worldFrame = 0;          ///< The level's own clock.
     size_t worldState = 0;       ///< A hash of the switches, doors and toggles.
     GoalSet reached = 0;
+    CheckpointSet flowered = 0;  ///< The checkpoints that the climb has grabbed so far.
 };
 
 /// What a jump is aimed at, so that it can be aimed again at another moment.
@@ -95,6 +105,10 @@ struct Proposal {
 /// The least time that a person needs between landing on a hold and the next gesture.
 constexpr int kSettleFrames = 24;
 
+/// A hold that keeps the creature this long with no input ends a fall, and is one from which a newcomer jumps; one that
+/// lets go sooner only slowed the fall.
+constexpr int kKeepingFrames = 2 * kFramesPerSecond;
+
 /// Enough to fall the height of any level, or to be put back after a death.
 constexpr int kLongestFall = 20 * kFramesPerSecond;
 
@@ -104,8 +118,8 @@ struct Trial {
         Landed,
         Settled,   ///< A moment later, when a person could make the next move.
         Proposed,  ///< The same, and answers with the moves worth trying next.
-        /// However far it falls, until a hold keeps it for two seconds untouched, it is in the pool, or a death has put
-        /// it back. A hold that lets go sooner only slowed the fall.
+        /// However far it falls, until a hold keeps it untouched for `keepingFrames`, it is in the pool, or a death has
+        /// put it back. A hold that lets go sooner only slowed the fall.
         Rested,
     };
 
@@ -115,6 +129,9 @@ struct Trial {
     int lateBy = 0;         ///< Frames to add to the wait, for a move that slips in time.
     Until until = Until::Settled;
     int longestRest = kLongestFall;  ///< Frames after the gesture in which a trial until rested has to find rest.
+    /// A trial until rested ends on a hold that keeps the creature this long: whoever jumps sooner from one that lets
+    /// go later was not dropped by it.
+    int keepingFrames = kKeepingFrames;
 };
 
 struct Outcome {

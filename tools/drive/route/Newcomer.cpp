@@ -7,9 +7,10 @@ namespace Drive {
 namespace {
 
 /// A still hold is watched for the best moment to jump at each hold in sight, from the creature's arrival, a moment
-/// after the catch, until two seconds after the catch. So a hold that keeps it so long is one from which it can jump.
+/// after the catch, until it has kept the creature as long as ends a fall. So it jumps from each hold that ends one.
 constexpr int kLooks = 4;
-constexpr int kLookStride = (2 * kFramesPerSecond - kSettleFrames) / (kLooks - 1);
+constexpr int kLookStride = (kKeepingFrames - kSettleFrames) / (kLooks - 1);
+static_assert((kKeepingFrames - kSettleFrames) % (kLooks - 1) == 0, "the last look is when the hold has kept it");
 /// A hold on which the creature travels further than this while it waits moves or slides.
 constexpr float kStill = 0.25f;
 
@@ -111,6 +112,7 @@ std::map<std::pair<std::string, int>, Newcomer::Sight> Newcomer::InSight(const L
 void Newcomer::LeapAt(const Looks& looks, const Sight& sight, const std::string& from, std::vector<Visit>& pending) {
     const Outcome& look = looks.outcomes[sight.look];
     const std::string target = Survey::Describe(_engine, sight.proposal.target);
+    const std::optional<Floor> floor = FloorUnder(_engine, _checkpoints, look.stance);
     for (const Miss& error : FairErrors()) {
         const Trial trial{
             .move = Aimed(sight.proposal.move, error), .until = Trial::Until::Rested, .longestRest = _longestFall};
@@ -118,12 +120,14 @@ void Newcomer::LeapAt(const Looks& looks, const Sight& sight, const std::string&
         Moment after = looks.moments[sight.look].Branch(trial, rested);
         RequireEnd(rested, trial, fmt::format("a newcomer's jump from {} at {}", from, target), error);
         const float lost = rested.stayed ? 0.0f : look.stance.position.y - rested.stance.position.y;
+        const FallEnd end = EndOf(_engine, rested);
         _leaps.push_back({.depth = std::max(lost, 0.0f),
                           .from = look.stance.position,
                           .hold = from,
                           .target = target,
                           .error = error,
-                          .end = EndOf(_engine, rested)});
+                          .end = end,
+                          .passed = floor && EndsBelow(*floor, end) ? floor : std::nullopt});
         Enqueue(std::move(after), rested, pending);
     }
 }
