@@ -50,8 +50,10 @@ TEST_F(FallsTest, AMissIsFollowedAllTheWayDownAndEachMoveOfTheRouteIsTried) {
     EXPECT_GT(deepest.depth, 16.0f) << Drive::Describe(deepest);
     EXPECT_EQ(deepest.end.footing, Footing::Ground) << Drive::Describe(deepest);
     EXPECT_NEAR(deepest.end.position.y + deepest.depth, deepest.from.y, 0.5f) << "the creature hangs a little below";
-    EXPECT_THAT(Drive::Describe(deepest),
-                MatchesRegex(R"([0-9]+\.[0-9] from GrabPoint [0-9A-F]+ at \(.*\) at step [0-9]+, .*, to the pool)"));
+    EXPECT_THAT(
+        Drive::Describe(deepest),
+        MatchesRegex(
+            R"([0-9]+\.[0-9] from GrabPoint [0-9A-F]+ at \(.*\) at step [0-9]+, .*, to the pool, [0-9.]+ below Checkpoint [0-9A-F]+ "rest" at \(0\.8, 12\.6\))"));
 }
 
 TEST_F(FallsTest, ADeathCostsTheWayBackFromWhereTheLevelPutsTheCreature) {
@@ -73,6 +75,45 @@ TEST_F(FallsTest, ANewcomerReachesHoldsOffTheRouteAndADeathPutsItBackOnItsCheckp
     EXPECT_NEAR(died->depth, died->from.y - died->end.position.y, 0.01f);
     EXPECT_THAT(Drive::Describe(*died), HasSubstr(R"(, dies, and is put back on Checkpoint )"));
     EXPECT_THAT(Drive::Describe(*died), HasSubstr(R"("low" at (-0.6, 9.0))"));
+}
+
+// The toggles above "low" can drop a newcomer into the pool; the holds below it can too, but that passes nothing, and a
+// death puts the creature back on "low", which costs no floor.
+TEST_F(FallsTest, ANewcomersJumpThatEndsBelowTheCheckpointUnderItsHoldIsReported) {
+    const Drive::Falls falls = Measure("practice-holds", {.seed = 1, .routeMisses = false});
+    constexpr float kLow = 9.0f;
+    size_t below = 0;
+    for (const Leap& leap : falls.leaps) {
+        // The highest checkpoint below the hold, which is not the checkpoint that it hangs on.
+        std::optional<float> floor;
+        for (const float checkpoint : {kLow, 24.0f}) {
+            const bool own = leap.hold.ends_with(fmt::format("at (-0.6, {:.1f})", checkpoint));
+            if (leap.from.y > checkpoint && !own) floor = checkpoint;
+        }
+        const bool passes = floor && leap.end.position.y < *floor - 1.0f;
+        EXPECT_EQ(leap.passed.has_value(), passes) << Drive::Describe(leap);
+        if (leap.passed) EXPECT_EQ(leap.passed->position.y, *floor) << Drive::Describe(leap);
+        below += passes ? 1 : 0;
+    }
+    ASSERT_GT(below, 0u);
+    EXPECT_EQ(falls.pastCheckpoint.size(), below);
+    EXPECT_TRUE(std::ranges::any_of(falls.leaps, [](const Leap& leap) { return leap.end.died && !leap.passed; }));
+    EXPECT_TRUE(std::ranges::any_of(falls.leaps, [](const Leap& leap) {
+        return leap.from.y < kLow && leap.depth > 0.0f;
+    })) << "a fall from below the checkpoint";
+    EXPECT_THAT(
+        Drive::Describe(falls.pastCheckpoint.front()),
+        MatchesRegex(
+            R"([0-9.]+ from [A-Za-z]+ [0-9A-F]+ .*, aimed at [A-Za-z]+ [0-9A-F]+ .*, .+, [0-9]+\.[0-9] below Checkpoint [0-9A-F]+ "low" at \(-0\.6, 9\.0\))"));
+}
+
+// In Nightmare a checkpoint is a plain hold, which is no floor.
+TEST_F(FallsTest, ACheckpointIsNoFloorInNightmare) {
+    const Drive::Falls falls =
+        Measure("practice-holds", {.seed = 1, .routeMisses = false}, Game::ChallengeType::Nightmare);
+    ASSERT_TRUE(std::ranges::any_of(
+        falls.leaps, [](const Leap& leap) { return leap.from.y > 9.0f && leap.end.footing == Footing::Ground; }));
+    EXPECT_THAT(falls.pastCheckpoint, testing::IsEmpty());
 }
 
 TEST_F(FallsTest, ACatchThatLetsGoWithinTwoSecondsContinuesTheFall) {
@@ -213,6 +254,21 @@ std::vector<Budget> Budgets() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignFalls, testing::ValuesIn(Budgets()), [](const auto& info) {
+    return Catalogue::TestName(fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge)));
+});
+
+class CheckpointFloors : public FallsTest, public testing::WithParamInterface<Budget> {};
+
+// What a player meets: a checkpoint that the climb has grabbed is a floor under every hold above it.
+TEST_P(CheckpointFloors, CatchEveryNewcomersJumpFromAbove) {
+    const Drive::Falls falls = Measure(GetParam().level, {.seed = 1, .routeMisses = false}, GetParam().challenge);
+    ASSERT_THAT(falls.leaps, testing::Not(testing::IsEmpty()));
+    std::string passed;
+    for (const Leap& leap : falls.pastCheckpoint) passed += "\n" + Drive::Describe(leap);
+    EXPECT_TRUE(falls.pastCheckpoint.empty()) << falls.pastCheckpoint.size() << " jumps pass a checkpoint:" << passed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CheckpointFloors, testing::ValuesIn(Budgets()), [](const auto& info) {
     return Catalogue::TestName(fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge)));
 });
 

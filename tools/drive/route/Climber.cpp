@@ -53,10 +53,17 @@ std::vector<Goal> MergeGoals(std::vector<Goal> collectables, std::span<const Vec
 Climber::Climber(Driver& driver, const Hints& hints)
     : _driver(driver),
       _engine(&WaitUntilReady(driver)),
-      _goals(MergeGoals(Survey::Collectables(*_engine), hints.points)) {
+      _goals(MergeGoals(Survey::Collectables(*_engine), hints.points)),
+      _checkpoints(Survey::Checkpoints(*_engine)) {
     if (driver.options().framesPerSecond != kFramesPerSecond)
         throw Engine::Error("routes are played at {} frames a second", kFramesPerSecond);
     if (hints.avoidWalls) _engine->player()->EventTouchedWall.Add(this, [this](Player&, Vec2) { _spoilt = true; });
+    if (_checkpoints.size() > std::numeric_limits<CheckpointSet>::digits) throw Engine::Error("too many checkpoints");
+    _engine->EventCheckpoint.Add(this, [this](Pelmo::Game::GameEngine&, const std::string& id) {
+        const auto found = std::ranges::find_if(
+            _checkpoints, [&](const Checkpoint& checkpoint) { return id == checkpoint.id.data(); });
+        if (found != _checkpoints.end()) _flowered |= CheckpointSet(1) << (found - _checkpoints.begin());
+    });
     const auto progress = Pelmo::Model::GameProgressController::existing();
     for (size_t index = 0; index < _goals.size(); ++index) {
         if (progress && progress->IsLoaded() && progress->IsCollected(_goals[index].collectableId))
@@ -149,6 +156,7 @@ Stance Climber::CurrentStance() const {
     stance.holdId = Survey::PlacementIdOf(_hold);
     stance.worldFrame = worldFrame();
     stance.reached = _reached;
+    stance.flowered = _flowered;
     for (size_t index = 0; stance.footing == Footing::Exit && index < _goals.size(); ++index) {
         if (_engine->IsCollectPending(_goals[index].collectableId)) stance.reached &= ~GoalBit(index);
     }

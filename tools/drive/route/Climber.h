@@ -31,6 +31,8 @@ public:
 
     Pelmo::Game::GameEngine& engine() const { return *_engine; }
     const std::vector<Goal>& goals() const { return _goals; }
+    /// As `Stance::flowered` counts them.
+    const std::vector<Checkpoint>& checkpoints() const { return _checkpoints; }
 
     Outcome Play(const Trial& trial);
     /// This moment, to rehearse from. `ends` is asked after each move, in the copy, and answers in `Outcome::ends`.
@@ -57,6 +59,8 @@ private:
     Engine::Handle<Pelmo::Game::GameEngine> _engine;
     std::vector<Goal> _goals;
     GoalSet _reached = 0;
+    std::vector<Checkpoint> _checkpoints;
+    CheckpointSet _flowered = 0;
     Vec2 _place;
     bool _spoilt = false;  ///< It has touched a wall that it was to avoid.
 

@@ -15,6 +15,8 @@ constexpr int kQuarterSecond = kFramesPerSecond / 4;
 constexpr float kWidestAngle = 10.0f;
 constexpr float kWidestStrength = 15.0f;
 constexpr size_t kRandomMisses = 16;
+/// The creature hangs a little under any hold, so one that ends less than this below a checkpoint is level with it.
+constexpr float kLevelWithFloor = 1.0f;
 
 constexpr auto kNearMisses = [] {
     constexpr std::array kAngles{-kWidestAngle, -kWidestAngle / 2, 0.0f, kWidestAngle / 2, kWidestAngle};
@@ -54,8 +56,9 @@ std::vector<Miss> MissesOf(const Move& move, uint32_t seed, size_t step) {
 /// Plays each miss of a move of the route from the moment at which the route makes it, and follows it to its end.
 class RouteMisses {
 public:
-    RouteMisses(const Pelmo::Game::GameEngine& engine, const FallSettings& settings)
-        : _engine(engine), _settings(settings) {}
+    RouteMisses(const Pelmo::Game::GameEngine& engine, std::span<const Checkpoint> checkpoints,
+                const FallSettings& settings)
+        : _engine(engine), _checkpoints(checkpoints), _settings(settings) {}
 
     Fall DeepestFrom(const Moment& moment, const Outcome& before, const Move& move, size_t step) const {
         const Stance& stance = before.stance;
@@ -76,6 +79,9 @@ public:
             deepest.end = EndOf(_engine, rested);
         }
         deepest.meanDepth = misses.empty() ? 0.0f : lost / float(misses.size());
+        // The deepest ends lowest, so if any miss passed the floor, it did.
+        const std::optional<Floor> floor = FloorUnder(_engine, _checkpoints, stance);
+        if (floor && EndsBelow(*floor, deepest.end)) deepest.passed = floor;
         return deepest;
     }
 
@@ -88,8 +94,14 @@ private:
     }
 
     const Pelmo::Game::GameEngine& _engine;
+    std::span<const Checkpoint> _checkpoints;
     const FallSettings& _settings;
 };
+
+std::string Below(const std::optional<Floor>& passed, const FallEnd& end) {
+    if (!passed) return {};
+    return fmt::format(", {:.1f} below {}", passed->position.y - end.position.y, passed->checkpoint);
+}
 
 std::string PlusOrMinus(float value, std::string_view more, std::string_view less, std::string_view unit) {
     return fmt::format("{:.3g}{} {}", std::abs(value), unit, value > 0 ? more : less);
@@ -142,6 +154,22 @@ FallEnd EndOf(const Pelmo::Game::GameEngine& engine, const Outcome& rested) {
             .hold = held ? DescribeHold(engine, stance) : std::string()};
 }
 
+std::optional<Floor> FloorUnder(const Pelmo::Game::GameEngine& engine, std::span<const Checkpoint> checkpoints,
+                                const Stance& stance) {
+    for (size_t index = checkpoints.size(); index-- > 0;) {
+        const Checkpoint& checkpoint = checkpoints[index];
+        // The creature may hang higher than the placement of a checkpoint that it hangs on, which is no floor to it.
+        const bool own = checkpoint.id == stance.holdId;
+        if ((stance.flowered & (CheckpointSet(1) << index)) && !own && checkpoint.position.y < stance.position.y)
+            return Floor{.position = checkpoint.position, .checkpoint = Survey::Describe(engine, checkpoint.id)};
+    }
+    return std::nullopt;
+}
+
+bool EndsBelow(const Floor& floor, const FallEnd& end) {
+    return end.position.y < floor.position.y - kLevelWithFloor;
+}
+
 void RequireEnd(const Outcome& rested, const Trial& trial, std::string_view fall, const Miss& miss) {
     if (rested.restless) {
         throw Engine::Error("{}, {}, finds no end within {:.3g} s", fall, Describe(miss),
@@ -153,7 +181,7 @@ Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& setti
     Climber climber(driver);
     Moment moment = climber.Freeze();
     const std::vector<Move> moves = PlanClimb(climber, moment, route);
-    const RouteMisses misses(climber.engine(), settings);
+    const RouteMisses misses(climber.engine(), climber.checkpoints(), settings);
     Outcome arrival;
     moment.Branch({}, arrival);
     Falls falls;
@@ -169,9 +197,13 @@ Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& setti
         arrival = next;
     }
     if (arrival.stance.footing != Footing::Exit) throw Engine::Error("the climb went differently from its rehearsal");
-    Newcomer newcomer(climber.engine(), settings.longestFall);
+    Newcomer newcomer(climber.engine(), climber.checkpoints(), settings.longestFall);
     newcomer.Explore(stops);
     newcomer.Report(falls);
+    std::ranges::copy_if(falls.route, std::back_inserter(falls.routePastCheckpoint),
+                         [](const Fall& fall) { return fall.passed.has_value(); });
+    std::ranges::copy_if(falls.leaps, std::back_inserter(falls.pastCheckpoint),
+                         [](const Leap& leap) { return leap.passed.has_value(); });
     return falls;
 }
 
@@ -221,13 +253,13 @@ std::string Describe(const FallEnd& end) {
 }
 
 std::string Describe(const Fall& fall) {
-    return fmt::format("{:.1f} from {} at step {}, {}, {}", fall.depth, fall.hold, fall.step, Describe(fall.miss),
-                       Describe(fall.end));
+    return fmt::format("{:.1f} from {} at step {}, {}, {}{}", fall.depth, fall.hold, fall.step, Describe(fall.miss),
+                       Describe(fall.end), Below(fall.passed, fall.end));
 }
 
 std::string Describe(const Leap& leap) {
-    return fmt::format("{:.1f} from {}, aimed at {}, {}, {}", leap.depth, leap.hold, leap.target, Describe(leap.error),
-                       Describe(leap.end));
+    return fmt::format("{:.1f} from {}, aimed at {}, {}, {}{}", leap.depth, leap.hold, leap.target,
+                       Describe(leap.error), Describe(leap.end), Below(leap.passed, leap.end));
 }
 
 }

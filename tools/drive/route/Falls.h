@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,20 @@ void RequireEnd(const Outcome& rested, const Trial& trial, std::string_view fall
 /// The hold on which `stance` leaves the creature, as the level names it, or the pool or the exit.
 std::string DescribeHold(const Pelmo::Game::GameEngine& engine, const Stance& stance);
 
+/// A checkpoint under a hold, which a player takes for a floor: of those that the climb has grabbed, the highest below
+/// the creature on the hold. One not grabbed yet, beside or above the way that the climb came, is none to a player.
+struct Floor {
+    Vec2 position;
+    std::string checkpoint;  ///< As the level names it.
+};
+
+/// The floor under the creature in `stance`, if any. There is none in Nightmare, where checkpoints are plain holds.
+std::optional<Floor> FloorUnder(const Pelmo::Game::GameEngine& engine, std::span<const Checkpoint> checkpoints,
+                                const Stance& stance);
+/// Whether a fall came to rest below the floor. A death puts the creature back on the checkpoint that it grabbed last,
+/// which is no lower than the floor unless the climb grabbed that one on its way down.
+bool EndsBelow(const Floor& floor, const FallEnd& end);
+
 /// What the worst miss of one move of a route costs.
 struct Fall {
     float depth = 0.0f;  ///< The height lost, from the creature on the hold that it left to where the fall ended.
@@ -58,7 +73,8 @@ struct Fall {
     std::string hold;    ///< The hold that it left.
     Miss miss;
     FallEnd end;
-    float meanDepth = 0.0f;  ///< Over every miss tried of the move, those that lose nothing among them.
+    float meanDepth = 0.0f;       ///< Over every miss tried of the move, those that lose nothing among them.
+    std::optional<Floor> passed;  ///< The floor under the hold that it left, where it ended below that.
 };
 
 /// What a newcomer's jump costs: from a hold that keeps the creature, at a hold above that it sees, aimed by eye.
@@ -69,6 +85,7 @@ struct Leap {
     std::string target;  ///< The hold that it aimed at.
     Miss error;
     FallEnd end;
+    std::optional<Floor> passed;  ///< The floor under the hold that it left, where it ended below that.
 };
 
 struct FallSettings {
@@ -85,7 +102,9 @@ struct Falls {
     size_t holds = 0;         ///< That the creature was put on, by the route or by a jump from one of those.
     size_t offRoute = 0;      ///< Of those, the holds that the route does not pass.
     size_t keepers = 0;       ///< Of those, the holds that keep it for two seconds, from which a newcomer jumps.
-    std::vector<std::string> unreached;  ///< Holds in sight of those that no jump from them reached.
+    std::vector<std::string> unreached;     ///< Holds in sight of those that no jump from them reached.
+    std::vector<Fall> routePastCheckpoint;  ///< Of `route`, those that ended below the floor under their hold.
+    std::vector<Leap> pastCheckpoint;       ///< Of `leaps`, those that ended below the floor under their hold.
 };
 
 /// Plays each move of the route from where the route makes it, as every near miss, and follows each down to where it
@@ -100,7 +119,8 @@ const Leap* Deepest(std::span<const Leap> leaps);
 float MeanDepth(std::span<const Fall> falls);
 float MeanDepth(std::span<const Leap> leaps);
 
-/// "10.4 from GrabPoint 1D2C3B4A5F6 at (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to StickyPad ..."
+/// "10.4 from GrabPoint 1D2C3B4A5F6 at (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to StickyPad ...", and
+/// for one that passed a floor ", 4.2 below Checkpoint 2E3D4C5B6A7 "ledge" at (0.6, 21.8)"
 std::string Describe(const Fall& fall);
 /// "10.4 from GrabPoint ... aimed at GrabPoint ..., 3 degrees under and 5% weak, to the pool"
 std::string Describe(const Leap& leap);

@@ -59,6 +59,15 @@ struct Goal {
 /// The id that the level gives a placement, in a record that can travel as bytes. Empty for none.
 using PlacementId = std::array<char, 24>;
 
+/// A place from which a death restarts the climb, once the creature has grabbed it.
+struct Checkpoint {
+    Vec2 position;
+    PlacementId id{};
+};
+
+/// One bit for each checkpoint of a level, by its index among them.
+using CheckpointSet = uint32_t;
+
 /// Where a move has left the creature.
 struct Stance {
     Footing footing = Footing::Lost;
@@ -69,6 +78,7 @@ struct Stance {
     int worldFrame = 0;          ///< The level's own clock.
     size_t worldState = 0;       ///< A hash of the switches, doors and toggles.
     GoalSet reached = 0;
+    CheckpointSet flowered = 0;  ///< The checkpoints that the climb has grabbed so far.
 };
 
 /// What a jump is aimed at, so that it can be aimed again at another moment.

@@ -111,6 +111,7 @@ std::map<std::pair<std::string, int>, Newcomer::Sight> Newcomer::InSight(const L
 void Newcomer::LeapAt(const Looks& looks, const Sight& sight, const std::string& from, std::vector<Visit>& pending) {
     const Outcome& look = looks.outcomes[sight.look];
     const std::string target = Survey::Describe(_engine, sight.proposal.target);
+    const std::optional<Floor> floor = FloorUnder(_engine, _checkpoints, look.stance);
     for (const Miss& error : FairErrors()) {
         const Trial trial{
             .move = Aimed(sight.proposal.move, error), .until = Trial::Until::Rested, .longestRest = _longestFall};
@@ -118,12 +119,14 @@ void Newcomer::LeapAt(const Looks& looks, const Sight& sight, const std::string&
         Moment after = looks.moments[sight.look].Branch(trial, rested);
         RequireEnd(rested, trial, fmt::format("a newcomer's jump from {} at {}", from, target), error);
         const float lost = rested.stayed ? 0.0f : look.stance.position.y - rested.stance.position.y;
+        const FallEnd end = EndOf(_engine, rested);
         _leaps.push_back({.depth = std::max(lost, 0.0f),
                           .from = look.stance.position,
                           .hold = from,
                           .target = target,
                           .error = error,
-                          .end = EndOf(_engine, rested)});
+                          .end = end,
+                          .passed = floor && EndsBelow(*floor, end) ? floor : std::nullopt});
         Enqueue(std::move(after), rested, pending);
     }
 }

@@ -28,8 +28,10 @@ public:
         Outcome arrival;
     };
 
-    /// A jump has `longestFall` frames to find its end.
-    Newcomer(const Pelmo::Game::GameEngine& engine, int longestFall) : _engine(engine), _longestFall(longestFall) {}
+    /// A jump has `longestFall` frames to find its end. `checkpoints` are the level's, as `Stance::flowered` counts
+    /// them.
+    Newcomer(const Pelmo::Game::GameEngine& engine, std::span<const Checkpoint> checkpoints, int longestFall)
+        : _engine(engine), _checkpoints(checkpoints), _longestFall(longestFall) {}
 
     /// Visits the holds of the route at the moments that it reaches them, then each hold that they lead to, once.
     /// Throws where a jump finds no end.
@@ -58,6 +60,7 @@ private:
     void Enqueue(Moment moment, const Outcome& outcome, std::vector<Visit>& pending);
 
     const Pelmo::Game::GameEngine& _engine;
+    std::span<const Checkpoint> _checkpoints;
     int _longestFall;
     std::set<std::string> _visited;  ///< By placement id; "" for the pool.
     std::set<std::string> _queued;

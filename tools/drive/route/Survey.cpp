@@ -255,6 +255,20 @@ std::vector<Goal> Survey::Collectables(const GameEngine& engine) {
     return goals;
 }
 
+std::vector<Checkpoint> Survey::Checkpoints(const GameEngine& engine) {
+    std::vector<Checkpoint> checkpoints;
+    if (engine.challengeType() == Pelmo::Game::ChallengeType::Nightmare) return checkpoints;
+    for (const SpawnSettings* record : Placements(engine)) {
+        if (record->configuration()->templateReference().assetName.find("Checkpoint") == std::string::npos) continue;
+        Checkpoint checkpoint{.position = record->transform().position()};
+        std::copy_n(record->id().begin(), std::min(record->id().size(), checkpoint.id.size() - 1),
+                    checkpoint.id.begin());
+        checkpoints.push_back(checkpoint);
+    }
+    std::ranges::stable_sort(checkpoints, {}, [](const Checkpoint& checkpoint) { return checkpoint.position.y; });
+    return checkpoints;
+}
+
 Vec2 Survey::Exit(const GameEngine& engine) {
     for (const SpawnSettings* record : Placements(engine)) {
         if (record->configuration()->templateReference().assetName.find("Exit") != std::string::npos)

@@ -65,6 +65,8 @@ std::string Describe(const Pelmo::Game::GameEngine& engine, const PlacementId& i
 
 /// Lowest first.
 std::vector<Goal> Collectables(const Pelmo::Game::GameEngine& engine);
+/// Lowest first; none in Nightmare, where they are plain holds.
+std::vector<Checkpoint> Checkpoints(const Pelmo::Game::GameEngine& engine);
 Vec2 Exit(const Pelmo::Game::GameEngine& engine);
 
 }
