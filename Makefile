@@ -52,10 +52,13 @@ routes: build
 		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --routes-dir routes --find-route
 
 # How far a near miss of each move of the stored routes falls, and a newcomer's jump in each level, or of those named:
-# make falls ROUTES="first-light.default". SEED=N draws the same misses again.
+# make falls ROUTES="first-light.default". SEED=N draws the same misses again, SEEDS="$(seq 20)" each of those; the
+# newcomer, whom the seed does not change, jumps once for each route.
+SEEDS ?= $(SEED)
 falls: build
-	@printf -- '--level %s --challenge %s\n' $(subst ., ,$(ROUTES)) \
-		| xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --falls $(if $(SEED),--miss-seed $(SEED))
+	@for route in $(ROUTES); do newcomer=; for seed in $(or $(SEEDS),any); do \
+		echo --level $${route%.*} --challenge $${route#*.} $$(test $$seed = any || echo --miss-seed $$seed) $$newcomer; \
+		newcomer=--route-only; done; done | xargs -P $(JOBS) -L 1 build/release/bin/pelmo-drive --falls
 
 bench: build
 	cmake --build build/release --parallel $(JOBS) --target pelmo-bench pelmo-figures

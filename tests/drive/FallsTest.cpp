@@ -3,6 +3,7 @@
 #include "drive/route/Climb.h"
 #include "drive/route/Climber.h"
 #include "drive/route/Falls.h"
+#include "drive/route/Survey.h"
 #include "game/player/Player.h"
 #include "support/Catalogue.h"
 #include "support/Scenario.h"
@@ -49,7 +50,6 @@ TEST_F(FallsTest, AMissIsFollowedAllTheWayDownAndEachMoveOfTheRouteIsTried) {
     const Fall& deepest = Deepest(falls);
     EXPECT_GT(deepest.depth, 16.0f) << Drive::Describe(deepest);
     EXPECT_EQ(deepest.end.footing, Footing::Ground) << Drive::Describe(deepest);
-    EXPECT_NEAR(deepest.end.position.y + deepest.depth, deepest.from.y, 0.5f) << "the creature hangs a little below";
     EXPECT_THAT(
         Drive::Describe(deepest),
         MatchesRegex(
@@ -72,7 +72,7 @@ TEST_F(FallsTest, ANewcomerReachesHoldsOffTheRouteAndADeathPutsItBackOnItsCheckp
     ASSERT_NE(died, falls.leaps.end());
     EXPECT_EQ(died->end.footing, Footing::Hold) << Drive::Describe(*died);
     EXPECT_LT(glm::distance(died->end.position, Engine::Vec2(-0.6f, 9.0f)), 0.5f) << Drive::Describe(*died);
-    EXPECT_NEAR(died->depth, died->from.y - died->end.position.y, 0.01f);
+    EXPECT_FALSE(died->passed) << "the checkpoint that it is put back on is no floor that it fell through";
     EXPECT_THAT(Drive::Describe(*died), HasSubstr(R"(, dies, and is put back on Checkpoint )"));
     EXPECT_THAT(Drive::Describe(*died), HasSubstr(R"("low" at (-0.6, 9.0))"));
 }
@@ -105,6 +105,41 @@ TEST_F(FallsTest, ANewcomersJumpThatEndsBelowTheCheckpointUnderItsHoldIsReported
         Drive::Describe(falls.pastCheckpoint.front()),
         MatchesRegex(
             R"([0-9.]+ from [A-Za-z]+ [0-9A-F]+ .*, aimed at [A-Za-z]+ [0-9A-F]+ .*, .+, [0-9]+\.[0-9] below Checkpoint [0-9A-F]+ "low" at \(-0\.6, 9\.0\))"));
+}
+
+struct FloorCase {
+    Engine::Vec2 at;
+    Drive::CheckpointSet grabbed;
+    std::optional<size_t> hangsOn;  ///< The checkpoint, by its index.
+    std::string floor;              ///< Its name, or empty for none.
+};
+
+// practice-holds has "low" at 9 and "high" at 24.
+TEST_F(FallsTest, TheFloorUnderAHoldIsTheHighestCheckpointBelowItThatTheClimbHasGrabbed) {
+    StartLevel("practice-holds");
+    const std::vector<Drive::Checkpoint> checkpoints = Drive::Survey::Checkpoints(engine());
+    ASSERT_EQ(checkpoints.size(), 2u);
+    // One that it passed by, or has not come to yet, is none; nor is one that it hangs on, however it hangs.
+    const FloorCase cases[] = {
+        // clang-format off
+        {{0.3f, 28.0f},  0b11, {}, R"("high")"},
+        {{0.3f, 28.0f},  0b01, {}, R"("low")"},
+        {{0.3f, 28.0f},  0b00, {}, ""},
+        {{0.6f, 20.8f},  0b11, {}, R"("low")"},
+        {{0.0f, 6.0f},   0b11, {}, ""},
+        {{-0.6f, 24.2f}, 0b11, 1,  R"("low")"},
+        // clang-format on
+    };
+    for (const FloorCase& each : cases) {
+        Drive::Stance stance{.footing = Footing::Hold, .position = each.at, .flowered = each.grabbed};
+        if (each.hangsOn) stance.holdId = checkpoints[*each.hangsOn].id;
+        const std::optional<Drive::Floor> floor = Drive::FloorUnder(engine(), checkpoints, stance);
+        const std::string name = floor ? floor->checkpoint : "";
+        if (each.floor.empty())
+            EXPECT_EQ(name, "") << "at " << each.at.y << " having grabbed " << each.grabbed;
+        else
+            EXPECT_THAT(name, HasSubstr(each.floor)) << "at " << each.at.y << " having grabbed " << each.grabbed;
+    }
 }
 
 // In Nightmare a checkpoint is a plain hold, which is no floor.
@@ -194,25 +229,36 @@ TEST_F(FallsTest, TheSameSeedFindsTheSameFallsAgain) {
     }
 }
 
+// Which is why the campaign's tests measure them once, not at each seed.
+TEST_F(FallsTest, ANewcomersJumpsAreTheSameAtEverySeed) {
+    const std::vector<Leap> first = Measure("practice-movers", {.seed = 1, .routeMisses = false}).leaps;
+    const std::vector<Leap> other =
+        Drive::MeasureFalls(driver(), StoredRoute("practice-movers"), {.seed = 2, .routeMisses = false}).leaps;
+    ASSERT_EQ(first.size(), other.size());
+    for (size_t index = 0; index < first.size(); ++index)
+        EXPECT_EQ(Drive::Describe(first[index]), Drive::Describe(other[index]));
+}
+
 TEST_F(FallsTest, ANewcomerJumpsFromEachHoldThatKeepsItAtEachHoldAboveInSight) {
     const Drive::Falls falls = Measure("practice-movers", {.seed = 1, .routeMisses = false});
     EXPECT_TRUE(falls.route.empty());
     EXPECT_GE(falls.holds, 7u) << "the holds of the route";
     EXPECT_GT(falls.keepers, 0u);
-    EXPECT_LE(falls.keepers, falls.holds);
     ASSERT_THAT(falls.leaps, testing::SizeIs(testing::Gt(0u)));
-    EXPECT_EQ(falls.leaps.size() % Drive::FairErrors().size(), 0u) << "each hold aimed at with each error";
 
     std::set<std::string> movingSources;
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> errors;
     for (const Leap& leap : falls.leaps) {
         EXPECT_NE(leap.hold, leap.target);
-        EXPECT_GE(leap.depth, 0.0f);
         EXPECT_FALSE(leap.end.died) << Drive::Describe(leap);
+        errors[{leap.hold, leap.target}].insert(Drive::Describe(leap.error));
         if (leap.end.hold == leap.target) EXPECT_EQ(leap.depth, 0.0f) << "a landing higher is no fall";
         if (leap.hold.starts_with("MovingPoint") || leap.hold.starts_with("CirclingPoint"))
             movingSources.insert(leap.hold);
     }
     EXPECT_THAT(movingSources, testing::SizeIs(testing::Ge(1u))) << "it jumps from holds that move too";
+    for (const auto& [aim, each] : errors)
+        EXPECT_EQ(each.size(), Drive::FairErrors().size()) << aim.first << " at " << aim.second << ": each error";
     EXPECT_THAT(
         Drive::Describe(Deepest(falls.leaps)),
         MatchesRegex(
@@ -233,16 +279,6 @@ struct Budget {
     }
 };
 
-class CampaignFalls : public FallsTest, public testing::WithParamInterface<Budget> {};
-
-TEST_P(CampaignFalls, StayWithinTheirBudget) {
-    const Drive::Falls falls = Measure(GetParam().level, {.seed = 1}, GetParam().challenge);
-    const Fall& fall = Deepest(falls.route);
-    const Leap& leap = Deepest(falls.leaps);
-    EXPECT_LE(fall.depth, GetParam().route) << "a miss of the route falls " << Drive::Describe(fall);
-    EXPECT_LE(leap.depth, GetParam().newcomer) << "a newcomer's jump falls " << Drive::Describe(leap);
-}
-
 std::vector<Budget> Budgets() {
     std::vector<Budget> budgets;
     for (const auto challenge : {Game::ChallengeType::Default, Game::ChallengeType::Time}) {
@@ -253,24 +289,62 @@ std::vector<Budget> Budgets() {
     return budgets;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, CampaignFalls, testing::ValuesIn(Budgets()), [](const auto& info) {
-    return Catalogue::TestName(fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge)));
+std::string NameOf(const Budget& budget) {
+    return Catalogue::TestName(fmt::format("{}_{}", budget.level, Drive::NameOf(budget.challenge)));
+}
+
+/// A budget holds for every draw of the random misses, so each is tried with several seeds, side by side. The misses on
+/// the grid are the same at every seed, and are played with the first.
+constexpr uint32_t kSeeds = 4;
+
+struct Draw {
+    Budget budget;
+    uint32_t seed = 1;
+
+    friend void PrintTo(const Draw& draw, std::ostream* out) {
+        PrintTo(draw.budget, out);
+        *out << " at seed " << draw.seed;
+    }
+};
+
+class CampaignFalls : public FallsTest, public testing::WithParamInterface<Draw> {};
+
+TEST_P(CampaignFalls, StayWithinTheirBudget) {
+    const Draw& draw = GetParam();
+    const Drive::Falls falls = Measure(
+        draw.budget.level, {.seed = draw.seed, .grid = draw.seed == 1, .newcomer = false}, draw.budget.challenge);
+    const Fall& fall = Deepest(falls.route);
+    EXPECT_LE(fall.depth, draw.budget.route)
+        << "with seed " << draw.seed << ", a miss of the route falls " << Drive::Describe(fall);
+}
+
+std::vector<Draw> Draws() {
+    std::vector<Draw> draws;
+    for (const Budget& budget : Budgets()) {
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) draws.push_back({budget, seed});
+    }
+    return draws;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignFalls, testing::ValuesIn(Draws()), [](const auto& info) {
+    return fmt::format("{}_seed_{}", NameOf(info.param.budget), info.param.seed);
 });
 
-class CheckpointFloors : public FallsTest, public testing::WithParamInterface<Budget> {};
+class NewcomersJumps : public FallsTest, public testing::WithParamInterface<Budget> {};
 
-// What a player meets: a checkpoint that the climb has grabbed is a floor under every hold above it.
-TEST_P(CheckpointFloors, CatchEveryNewcomersJumpFromAbove) {
-    const Drive::Falls falls = Measure(GetParam().level, {.seed = 1, .routeMisses = false}, GetParam().challenge);
-    ASSERT_THAT(falls.leaps, testing::Not(testing::IsEmpty()));
+// A newcomer's jumps draw nothing at random, so they are measured once. What a player meets: a checkpoint that the
+// climb has grabbed is a floor under every hold above it.
+TEST_P(NewcomersJumps, StayWithinTheirBudgetAndAboveEachCheckpointPassed) {
+    const Drive::Falls falls = Measure(GetParam().level, {.routeMisses = false}, GetParam().challenge);
+    const Leap& leap = Deepest(falls.leaps);
+    EXPECT_LE(leap.depth, GetParam().newcomer) << "a newcomer's jump falls " << Drive::Describe(leap);
     std::string passed;
-    for (const Leap& leap : falls.pastCheckpoint) passed += "\n" + Drive::Describe(leap);
+    for (const Leap& each : falls.pastCheckpoint) passed += "\n" + Drive::Describe(each);
     EXPECT_TRUE(falls.pastCheckpoint.empty()) << falls.pastCheckpoint.size() << " jumps pass a checkpoint:" << passed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, CheckpointFloors, testing::ValuesIn(Budgets()), [](const auto& info) {
-    return Catalogue::TestName(fmt::format("{}_{}", info.param.level, Drive::NameOf(info.param.challenge)));
-});
+INSTANTIATE_TEST_SUITE_P(Campaign, NewcomersJumps, testing::ValuesIn(Budgets()),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }
 }

@@ -22,8 +22,9 @@ struct Options {
     bool findRoute = false;
     bool falls = false;
     bool firstClimb = false;
-    Drive::FirstClimbSettings newcomer;
+    Drive::FirstClimbSettings firstClimbSettings;
     std::optional<uint32_t> missSeed;
+    bool routeOnly = false;
 };
 
 void AddOptions(CLI::App& commandLine, Options& options) {
@@ -55,17 +56,21 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine
         .add_flag("--first-climb", options.firstClimb,
                   "Climbs as a newcomer who jumps at the nearest hold above, each jump a fair error off, and counts "
-                  "the slings; --seed chooses the errors")
+                  "the slings; --miss-seed chooses the errors")
         ->needs("--level")
         ->excludes("--find-route", "--falls");
-    commandLine.add_option("--aim-seconds", options.newcomer.aimSeconds, "From landing to a newcomer's jump")
+    commandLine.add_option("--aim-seconds", options.firstClimbSettings.aimSeconds, "From landing to a newcomer's jump")
         ->check(CLI::NonNegativeNumber)
         ->needs("--first-climb")
         ->capture_default_str();
     commandLine
         .add_option("--miss-seed", options.missSeed,
-                    "Seeds the misses that --falls draws between those of its grid; a new seed by default")
-        ->type_name("N")
+                    "Seeds the misses that --falls draws between those of its grid, or the errors of --first-climb; a "
+                    "new seed by default")
+        ->type_name("N");
+    commandLine
+        .add_flag("--route-only", options.routeOnly,
+                  "Measures only the misses of the route, which are all that the miss seed changes")
         ->needs("--falls");
     commandLine
         .add_flag(
@@ -117,27 +122,32 @@ std::vector<const Drive::Leap*> DeepestFromEachHold(std::span<const Drive::Leap>
     return each;
 }
 
-int MeasureAndPrintFalls(Drive::Driver& driver, uint32_t seed, bool eachMove) {
+int MeasureAndPrintFalls(Drive::Driver& driver, const Drive::FallSettings& settings, bool eachMove) {
     const Pelmo::LaunchOptions& launch = driver.options().launch;
     const auto path = Drive::Route::PathIn(driver.options().routesFolder, launch.level, launch.challenge);
-    const std::string name = path.stem();
+    const std::string stem = path.stem();
+    // Seeds of one level may be measured side by side.
+    const std::string name = fmt::format("{} seed {}", stem, settings.seed);
     try {
         const auto start = std::chrono::steady_clock::now();
-        const Drive::Falls falls = Drive::MeasureFalls(driver, Drive::Route::Load(path), {.seed = seed});
+        const Drive::Falls falls = Drive::MeasureFalls(driver, Drive::Route::Load(path), settings);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         const Drive::Fall* fall = Drive::Deepest(falls.route);
         const Drive::Leap* leap = Drive::Deepest(falls.leaps);
+        const std::string newcomer =
+            settings.newcomer ? Figures(leap ? leap->depth : 0.0f, Drive::MeanDepth(falls.leaps)) : "-";
         // One block, so that the levels measured side by side do not mix their lines.
-        std::string report =
-            fmt::format("| {} | {} | {} | seed {} | {:.0f} s |\n", name,
-                        Figures(fall ? fall->depth : 0.0f, Drive::MeanDepth(falls.route)),
-                        Figures(leap ? leap->depth : 0.0f, Drive::MeanDepth(falls.leaps)), seed, took.count());
+        std::string report = fmt::format("| {} | {} | {} | seed {} | {:.0f} s |\n", stem,
+                                         Figures(fall ? fall->depth : 0.0f, Drive::MeanDepth(falls.route)), newcomer,
+                                         settings.seed, took.count());
         if (fall) report += fmt::format("{}: a miss of the route falls {}\n", name, Drive::Describe(*fall));
         if (leap) report += fmt::format("{}: a newcomer's jump falls {}\n", name, Drive::Describe(*leap));
-        report += fmt::format(
-            "{}: a newcomer was put on {} holds, {} of them off the route, of which {} keep it, and "
-            "made {} jumps, {} of them past a checkpoint\n",
-            name, falls.holds, falls.offRoute, falls.keepers, falls.leaps.size(), falls.pastCheckpoint.size());
+        if (settings.newcomer) {
+            report += fmt::format(
+                "{}: a newcomer was put on {} holds, {} of them off the route, of which {} keep it, and "
+                "made {} jumps, {} of them past a checkpoint\n",
+                name, falls.holds, falls.offRoute, falls.keepers, falls.leaps.size(), falls.pastCheckpoint.size());
+        }
         for (const Drive::Fall& each : falls.routePastCheckpoint)
             report += fmt::format("{}: a miss of the route passes a checkpoint: {}\n", name, Drive::Describe(each));
         for (const Drive::Leap& each : falls.pastCheckpoint)
@@ -163,23 +173,23 @@ int ClimbAndPrintAsNewcomer(Drive::Driver& driver, Drive::FirstClimbSettings set
     constexpr float kScreen = 10.0f;
     const Pelmo::LaunchOptions& launch = driver.options().launch;
     const std::string name = fmt::format("{}.{}", launch.level, Drive::NameOf(launch.challenge));
-    settings.seed = driver.options().seed;
     settings.trace = trace;
     try {
         const Drive::FirstClimb climb = Drive::ClimbAsNewcomer(driver, settings);
-        const auto deepest = std::ranges::max_element(climb.falls, {}, &Drive::FirstClimbFall::depth);
+        const Drive::FirstClimbFall* deepest = Drive::Deepest(climb.falls);
         const auto count = [&](auto&& condition) { return std::ranges::count_if(climb.falls, condition); };
         fmt::print(
             "{}: a first climb with seed {} {} after {} slings and {:.0f} s; {} falls, {} of a screen, {} to "
-            "the pool; deepest {}\n",
+            "the pool, {} past a checkpoint; deepest {}\n",
             name, settings.seed,
             climb.reachedExit ? "reached the exit" : fmt::format("gave up at {:.1f}", climb.highest), climb.slings,
             climb.seconds, climb.falls.size(),
             count([&](const Drive::FirstClimbFall& fall) { return fall.depth >= kScreen; }),
-            count([](const Drive::FirstClimbFall& fall) { return fall.restsOn == Drive::Footing::Ground; }),
-            deepest == climb.falls.end() ? "none" : Drive::Describe(*deepest));
+            count([](const Drive::FirstClimbFall& fall) { return fall.end.footing == Drive::Footing::Ground; }),
+            count([](const Drive::FirstClimbFall& fall) { return fall.passed.has_value(); }),
+            deepest ? Drive::Describe(*deepest) : "none");
         for (const Drive::FirstClimbFall& fall : climb.falls) {
-            if (fall.depth >= kWorthTelling) fmt::print("{}: {}\n", name, Drive::Describe(fall));
+            if (fall.depth >= kWorthTelling || fall.passed) fmt::print("{}: {}\n", name, Drive::Describe(fall));
         }
         return climb.reachedExit ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const Engine::Error& failure) {
@@ -208,12 +218,19 @@ int main(int argc, char** argv) try {
     if (options.findRoute || options.falls || options.firstClimb) options.driver.draw = false;
     if (options.find.eachMove && !options.findRoute && !options.falls)
         throw CLI::ValidationError("--each-move", "needs --find-route or --falls");
+    if (options.missSeed && !options.falls && !options.firstClimb)
+        throw CLI::ValidationError("--miss-seed", "needs --falls or --first-climb");
 
     Drive::Driver driver(options.driver);
     if (options.findRoute) return FindAndStoreRoute(driver, options.find);
-    if (options.firstClimb) return ClimbAndPrintAsNewcomer(driver, options.newcomer, options.find.trace);
+    const uint32_t missSeed = options.missSeed.value_or(std::random_device()());
+    if (options.firstClimb) {
+        options.firstClimbSettings.seed = missSeed;
+        return ClimbAndPrintAsNewcomer(driver, options.firstClimbSettings, options.find.trace);
+    }
     if (!options.falls) return RunScript(driver);
-    return MeasureAndPrintFalls(driver, options.missSeed.value_or(std::random_device()()), options.find.eachMove);
+    const Drive::FallSettings falls{.seed = missSeed, .newcomer = !options.routeOnly};
+    return MeasureAndPrintFalls(driver, falls, options.find.eachMove);
 } catch (const std::exception& failure) {
     Engine::Log::Error("{}", failure.what());
     return EXIT_FAILURE;

@@ -21,8 +21,6 @@ using Pelmo::Game::Player;
 
 constexpr int kLongestFlight = 10 * kFramesPerSecond;
 constexpr int kLongestLock = 30 * kFramesPerSecond;
-/// A hold that keeps the creature this long with no input ends a fall; one that lets go sooner only slowed it.
-constexpr int kKeepingFrames = 2 * kFramesPerSecond;
 constexpr float kDeepestFall = 16.0f;
 constexpr float kHintReach = 0.9f;
 
@@ -107,7 +105,7 @@ Outcome Climber::Play(const Trial& trial) {
     if (_left && trial.move.gesture != Gesture::None) {
         // The hold let go, or the level changed, before the gesture: a miss may still be followed down.
         if (rests) {
-            Rest(outcome, trial.longestRest);
+            Rest(outcome, trial.longestRest, trial.keepingFrames);
             outcome.stance = CurrentStance();
         }
         return outcome;
@@ -116,7 +114,7 @@ Outcome Climber::Play(const Trial& trial) {
     outcome.gestureFrame = worldFrame();
     outcome.move = Aimed(trial, target);
     MakeGesture(outcome.move);
-    if (_left && rests) Rest(outcome, trial.longestRest);
+    if (_left && rests) Rest(outcome, trial.longestRest, trial.keepingFrames);
     if (_left && !rests) Land(/*settle=*/false);
 
     const bool wasAimed = trial.move.gesture == Gesture::Sling && _footing == Footing::Hold;
@@ -241,7 +239,7 @@ void Climber::Land(bool settle) {
 // A fall ends in the pool, where a death puts the creature back, or on what keeps it for a while with no input. A death
 // leaves the creature unseen for a moment, which reads as a blaster, before it is back on its checkpoint or in the
 // pool.
-void Climber::Rest(Outcome& outcome, int longest) {
+void Climber::Rest(Outcome& outcome, int longest, int keeping) {
     int settled = 0;
     const void* keeper = nullptr;
     for (int frame = 0; frame < longest; ++frame) {
@@ -254,7 +252,7 @@ void Climber::Rest(Outcome& outcome, int longest) {
         settled = (final || caught) && (settled == 0 || holder == keeper) ? settled + 1 : 0;
         keeper = holder;
         if (final && settled > SettleFrames(*_footing)) return;
-        if (!final && caught && settled > kKeepingFrames) return;
+        if (!final && caught && settled > keeping) return;
         Step();
     }
     outcome.restless = true;

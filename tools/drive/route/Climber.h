@@ -51,8 +51,9 @@ private:
     Move Aimed(const Trial& trial, const std::optional<Target>& target);
     void MakeGesture(const Move& move);
     void Land(bool settle);
+    /// Until a hold keeps the creature `keeping` frames, it is in the pool or the exit, or a death has put it back.
     /// Notes in `outcome` whether the creature died on the way, or found no rest within `longest` frames.
-    void Rest(Outcome& outcome, int longest);
+    void Rest(Outcome& outcome, int longest, int keeping);
     void Propose(Outcome& outcome) const;
 
     Driver& _driver;

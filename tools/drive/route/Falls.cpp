@@ -33,8 +33,12 @@ constexpr auto kNearMisses = [] {
     return misses;
 }();
 
-constexpr std::array kFairErrors{Miss{.angle = 3.0f, .strength = 5.0f}, Miss{.angle = 3.0f, .strength = -5.0f},
-                                 Miss{.angle = -3.0f, .strength = 5.0f}, Miss{.angle = -3.0f, .strength = -5.0f}};
+constexpr std::array kFairErrors{
+    Miss{.angle = kFairError.angle, .strength = kFairError.strength},
+    Miss{.angle = kFairError.angle, .strength = -kFairError.strength},
+    Miss{.angle = -kFairError.angle, .strength = kFairError.strength},
+    Miss{.angle = -kFairError.angle, .strength = -kFairError.strength},
+};
 
 /// A tap can only be early or late, and a wait cannot be missed.
 bool Applies(const Miss& miss, const Move& move) {
@@ -42,10 +46,11 @@ bool Applies(const Miss& miss, const Move& move) {
     return move.gesture == Gesture::Sling || (miss.angle == 0.0f && miss.strength == 0.0f);
 }
 
-/// The misses of one move: the grid, and the random ones as far as the gesture can be off.
-std::vector<Miss> MissesOf(const Move& move, uint32_t seed, size_t step) {
-    std::vector<Miss> misses(NearMisses().begin(), NearMisses().end());
-    for (Miss miss : RandomMisses(seed, step)) {
+/// The misses of one move: the grid, if asked for, and the random ones as far as the gesture can be off.
+std::vector<Miss> MissesOf(const Move& move, const FallSettings& settings, size_t step) {
+    std::vector<Miss> misses;
+    if (settings.grid) misses.assign(NearMisses().begin(), NearMisses().end());
+    for (Miss miss : RandomMisses(settings.seed, step)) {
         if (move.gesture == Gesture::Tap) miss.angle = miss.strength = 0.0f;
         misses.push_back(miss);
     }
@@ -65,7 +70,7 @@ public:
         Fall deepest{.step = step, .from = stance.position, .hold = DescribeHold(_engine, stance)};
         deepest.end = {.position = stance.position, .footing = stance.footing, .hold = deepest.hold};
         float lost = 0.0f;
-        const std::vector<Miss> misses = MissesOf(move, _settings.seed, step);
+        const std::vector<Miss> misses = MissesOf(move, _settings, step);
         for (const Miss& miss : misses) {
             const Trial trial = Missed(move, miss);
             Outcome rested;
@@ -205,28 +210,6 @@ Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& setti
     std::ranges::copy_if(falls.leaps, std::back_inserter(falls.pastCheckpoint),
                          [](const Leap& leap) { return leap.passed.has_value(); });
     return falls;
-}
-
-const Fall* Deepest(std::span<const Fall> falls) {
-    const auto deepest = std::ranges::max_element(falls, {}, &Fall::depth);
-    return deepest == falls.end() ? nullptr : &*deepest;
-}
-
-const Leap* Deepest(std::span<const Leap> leaps) {
-    const auto deepest = std::ranges::max_element(leaps, {}, &Leap::depth);
-    return deepest == leaps.end() ? nullptr : &*deepest;
-}
-
-float MeanDepth(std::span<const Fall> falls) {
-    float sum = 0.0f;
-    for (const Fall& fall : falls) sum += fall.meanDepth;
-    return falls.empty() ? 0.0f : sum / float(falls.size());
-}
-
-float MeanDepth(std::span<const Leap> leaps) {
-    float sum = 0.0f;
-    for (const Leap& leap : leaps) sum += leap.depth;
-    return leaps.empty() ? 0.0f : sum / float(leaps.size());
 }
 
 std::string Describe(const Miss& miss) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,7 +35,9 @@ std::span<const Miss> NearMisses();
 /// Misses between the grid's points, off in angle, strength and time together, so that a narrow hole between them is
 /// found too. The same seed gives the same misses of each step of a route.
 std::vector<Miss> RandomMisses(uint32_t seed, size_t step);
-/// How a person aims at a hold that they see: each corner of 3 degrees and 5% off, on time.
+/// How far off a person's aim at a hold that they see may be, over or under and strong or weak, on time.
+constexpr Miss kFairError{.angle = 3.0f, .strength = 5.0f};
+/// Each corner of `kFairError`.
 std::span<const Miss> FairErrors();
 
 /// Where a fall came to an end.
@@ -91,6 +95,7 @@ struct Leap {
 struct FallSettings {
     uint32_t seed = 0;  ///< Of the random misses.
     bool routeMisses = true;
+    bool grid = true;  ///< Of the route's misses, those on the grid too, which are the same at every seed.
     bool newcomer = true;
     int longestFall = kLongestFall;  ///< Frames in which a fall has to find its end.
 };
@@ -113,11 +118,24 @@ struct Falls {
 Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& settings = {});
 
 /// The deepest of the falls, or null for none.
-const Fall* Deepest(std::span<const Fall> falls);
-const Leap* Deepest(std::span<const Leap> leaps);
-/// What a miss loses on average: each move of the route weighs the same, each newcomer's jump the same.
-float MeanDepth(std::span<const Fall> falls);
-float MeanDepth(std::span<const Leap> leaps);
+template <std::ranges::contiguous_range Falls>
+const std::ranges::range_value_t<Falls>* Deepest(const Falls& falls) {
+    const auto deepest = std::ranges::max_element(falls, {}, [](const auto& fall) { return fall.depth; });
+    return deepest == std::ranges::end(falls) ? nullptr : &*deepest;
+}
+/// What a miss loses on average: each move of the route weighs the same, by the mean of its misses, and each newcomer's
+/// jump the same.
+template <std::ranges::contiguous_range Falls>
+float MeanDepth(const Falls& falls) {
+    float sum = 0.0f;
+    for (const auto& fall : falls) {
+        if constexpr (requires { fall.meanDepth; })
+            sum += fall.meanDepth;
+        else
+            sum += fall.depth;
+    }
+    return std::ranges::empty(falls) ? 0.0f : sum / float(std::ranges::size(falls));
+}
 
 /// "10.4 from GrabPoint 1D2C3B4A5F6 at (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to StickyPad ...", and
 /// for one that passed a floor ", 4.2 below Checkpoint 2E3D4C5B6A7 "ledge" at (0.6, 21.8)"

@@ -49,6 +49,12 @@ bool MeetsFace(const Proposal& arc, const Target& target, const Launch& launch) 
     return glm::dot(arrival, pad->transform().up()) < 0.0f;
 }
 
+/// What a newcomer jumps at, and how.
+struct Jump {
+    Move move;
+    PlacementId target{};
+};
+
 std::vector<Target> ByDistance(const Launch& launch, std::vector<Target> targets) {
     std::ranges::stable_sort(targets, {},
                              [&](const Target& target) { return glm::distance(target.position, launch.origin); });
@@ -56,11 +62,11 @@ std::vector<Target> ByDistance(const Launch& launch, std::vector<Target> targets
 }
 
 /// The most forgiving clear jump at the nearest of the targets that can be reached, as it is aimed before any error.
-std::optional<Move> AimAtNearest(const Launch& launch, const std::vector<Target>& targets) {
+std::optional<Jump> AimAtNearest(const Launch& launch, const std::vector<Target>& targets) {
     const Proposer proposer(launch, {}, 0);
     for (const Target& target : ByDistance(launch, targets)) {
         for (const Proposal& arc : proposer.ProposeAt(target)) {
-            if (MeetsFace(arc, target, launch)) return arc.move;
+            if (MeetsFace(arc, target, launch)) return Jump{arc.move, target.placement};
         }
     }
     return std::nullopt;
@@ -68,7 +74,7 @@ std::optional<Move> AimAtNearest(const Launch& launch, const std::vector<Target>
 
 /// The slowest jump that would reach the nearest target if nothing were in the way, such as the rest of the pad that
 /// the creature leaves, which takes it again higher up.
-std::optional<Move> AimStraightAtNearest(const Launch& launch, const std::vector<Target>& targets) {
+std::optional<Jump> AimStraightAtNearest(const Launch& launch, const std::vector<Target>& targets) {
     constexpr float kShortestFlight = 0.2f;
     constexpr float kLongestFlight = 2.0f;
     constexpr float kFlightStep = 1.0f / kFramesPerSecond;
@@ -80,56 +86,69 @@ std::optional<Move> AimStraightAtNearest(const Launch& launch, const std::vector
             if (speed < launch.leastSpeed || speed > launch.fullSpeed) continue;
             if (!slowest || speed < glm::length(*slowest)) slowest = velocity;
         }
-        if (slowest) return launch.MoveFor(*slowest);
+        if (slowest) return Jump{launch.MoveFor(*slowest), target.placement};
     }
     return std::nullopt;
 }
 
 /// At the nearest hold above that is on the screen, by a clear way if there is one; with none in reach, a hop to any
 /// other, to see what changes.
-std::optional<Move> AimAsNewcomer(const Pelmo::Game::GameEngine& engine) {
+std::optional<Jump> AimAsNewcomer(const Pelmo::Game::GameEngine& engine) {
     const Launch launch = Launch::Of(engine);
     std::vector<Target> seen = Survey::TargetsAround(launch.origin);
     std::erase_if(seen, [&](const Target& target) { return !IsSeen(target, launch); });
     std::vector<Target> above = seen;
     std::erase_if(above, [&](const Target& target) { return target.position.y < launch.origin.y + kLeastRise; });
-    if (std::optional<Move> move = AimAtNearest(launch, above)) return move;
-    if (std::optional<Move> move = AimStraightAtNearest(launch, above)) return move;
+    if (std::optional<Jump> jump = AimAtNearest(launch, above)) return jump;
+    if (std::optional<Jump> jump = AimStraightAtNearest(launch, above)) return jump;
     return AimAtNearest(launch, seen);
 }
 
 class FirstClimber {
 public:
     FirstClimber(Driver& driver, const FirstClimbSettings& settings)
-        : _driver(driver), _climber(driver), _settings(settings), _random(settings.seed) {}
+        : _driver(driver),
+          _climber(driver),
+          _settings(settings),
+          _aimFrames(Engine::RoundToInt(settings.aimSeconds * kFramesPerSecond)),
+          _random(settings.seed) {}
 
     FirstClimb Climb() {
         const int startFrame = _driver.frame();
-        const int aimFrames = Engine::RoundToInt(_settings.aimSeconds * kFramesPerSecond);
-        Stance from = _climber.Play({}).stance;
-        Fall fall;
+        Outcome rested = Play({.wait = _aimFrames});
+        Stance from = rested.stance;
+        Leap jump = WaitingOn(from);
         int idle = 0;
-        while (_climb.slings < _settings.maxSlings) {
-            const std::optional<Stance> footing = Follow(fall);
-            if (!footing) break;
-            if (footing->footing == Footing::Exit) {
+        while (_climb.slings < _settings.maxSlings && !rested.restless) {
+            if (rested.stance.footing == Footing::Exit) {
                 _climb.reachedExit = true;
                 break;
             }
-            // Looking and aiming take a while after landing, and a hold that lets go meanwhile drops the creature.
-            const Outcome look = _climber.Play({.move = {.wait = aimFrames}, .until = Trial::Until::Landed});
-            if (!look.stayed) {
-                fall.dropped = true;
+            const bool died = jump.end.died || rested.died;
+            jump.end = EndOf(_climber.engine(), rested);
+            jump.end.died = died;
+            // The pool, and a checkpoint after a death, keep the creature without a hold's say, so it has yet to look
+            // round there. A blaster that does not fire is a wall to a newcomer, who does not tap.
+            const Footing footing = rested.stance.footing;
+            if (footing == Footing::Blaster && ++idle > kLongestIdle) break;
+            if (footing == Footing::Blaster || (!rested.stayed && (footing != Footing::Hold || rested.died))) {
+                rested = Play({.wait = _aimFrames});
                 continue;
             }
-            Note(from, look.stance, std::exchange(fall, {}));
-            from = look.stance;
+            Note(from, rested.stance, jump);
+            from = rested.stance;
+            jump = WaitingOn(from);
             // Nothing in reach: a moving hold may bring something, and otherwise the climb has met a wall.
-            const std::optional<Move> aimed = AimAsNewcomer(_climber.engine());
+            const std::optional<Jump> aimed = AimAsNewcomer(_climber.engine());
             if (!aimed && ++idle > kLongestIdle) break;
-            if (!aimed) continue;
+            if (!aimed) {
+                rested = Play({.wait = _aimFrames});
+                continue;
+            }
             idle = 0;
-            _climber.Play({.move = Missed(*aimed), .until = Trial::Until::Landed});
+            jump.target = Survey::Describe(_climber.engine(), aimed->target);
+            jump.error = Error();
+            rested = Play(Aimed(aimed->move, jump.error));
             ++_climb.slings;
         }
         _climb.seconds = float(_driver.frame() - startFrame) / kFramesPerSecond;
@@ -137,51 +156,43 @@ public:
     }
 
 private:
-    /// What happened on the way from one hold to the next that is aimed from.
-    struct Fall {
-        bool died = false;
-        bool dropped = false;
-    };
-
-    /// Runs on until the creature is on something to jump from, or in the exit, through deaths and holds that let go.
-    /// None when that does not come in the time that a fall may take.
-    std::optional<Stance> Follow(Fall& fall) {
-        Stance stance = _climber.Play({}).stance;
-        for (int frame = 0; frame < kLongestFall; ++frame) {
-            const Footing footing = stance.footing;
-            if (footing == Footing::Hold || footing == Footing::Ground || footing == Footing::Exit) return stance;
-            fall.died = fall.died || footing == Footing::Lost;
-            stance = _climber.Play({.move = {.wait = 1}, .until = Trial::Until::Landed}).stance;
-        }
-        return std::nullopt;
+    /// Follows the move to where the creature rests: on a hold that keeps it as long as the newcomer takes to aim, so
+    /// that it jumps again from there at once, in the pool, in the exit or where a death puts it back.
+    Outcome Play(const Move& move) {
+        return _climber.Play(
+            {.move = move, .until = Trial::Until::Rested, .longestRest = kLongestFall, .keepingFrames = _aimFrames});
     }
 
-    Move Missed(const Move& move) {
+    /// What follows if it does not jump.
+    Leap WaitingOn(const Stance& stance) const {
+        return {.from = stance.position, .hold = DescribeHold(_climber.engine(), stance), .target = "nothing"};
+    }
+
+    Miss Error() {
         const auto sign = [this] { return _random.Value() < 0.5f ? -1.0f : 1.0f; };
         // The angle's sign is drawn first, as the braces order them.
-        return Aimed(move, {.angle = sign() * _settings.angleError, .strength = sign() * _settings.strengthError});
+        return {.angle = sign() * _settings.error.angle, .strength = sign() * _settings.error.strength};
     }
 
-    void Note(const Stance& from, const Stance& to, const Fall& fall) {
+    /// `jump` left `from`, or the creature waited there, and it came to rest at `to`, as `jump.end` tells if it fell.
+    void Note(const Stance& from, const Stance& to, Leap& jump) {
         if (to.footing == Footing::Hold) _climb.highest = std::max(_climb.highest, to.position.y);
         const float depth = from.position.y - to.position.y;
         if (_settings.trace) {
-            Engine::Log::Info("from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}){}{}", from.position.x, from.position.y,
-                              to.position.x, to.position.y, fall.dropped ? ", let go" : "", fall.died ? ", died" : "");
+            Engine::Log::Info("from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}){}", from.position.x, from.position.y,
+                              to.position.x, to.position.y, jump.end.died ? ", died" : "");
         }
         if (depth < kLeastFall) return;
-        _climb.falls.push_back({.depth = depth,
-                                .from = from.place,
-                                .to = to.position,
-                                .restsOn = to.footing,
-                                .died = fall.died,
-                                .dropped = fall.dropped,
-                                .sling = _climb.slings});
+        jump.depth = depth;
+        const std::optional<Floor> floor = FloorUnder(_climber.engine(), _climber.checkpoints(), from);
+        if (floor && EndsBelow(*floor, jump.end)) jump.passed = floor;
+        _climb.falls.push_back({jump, _climb.slings});
     }
 
     Driver& _driver;
     Climber _climber;
     FirstClimbSettings _settings;
+    int _aimFrames;
     Engine::RandomGenerator _random;
     FirstClimb _climb;
 };
@@ -193,11 +204,7 @@ FirstClimb ClimbAsNewcomer(Driver& driver, const FirstClimbSettings& settings) {
 }
 
 std::string Describe(const FirstClimbFall& fall) {
-    const std::string at = fmt::format("({:.1f}, {:.1f})", fall.to.x, fall.to.y);
-    std::string rest = fall.restsOn == Footing::Ground ? "to the pool" : "to a hold at " + at;
-    if (fall.died) rest = "dies, and is put back at " + at;
-    return fmt::format("{:.1f} from ({:.1f}, {:.1f}) after {} slings, {}{}", fall.depth, fall.from.x, fall.from.y,
-                       fall.sling, fall.dropped ? "let go, " : "", rest);
+    return fmt::format("{} after {} slings", Describe(static_cast<const Leap&>(fall)), fall.sling);
 }
 
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drive/route/Move.h"
+#include "drive/route/Falls.h"
 
 namespace Drive {
 
@@ -12,24 +12,19 @@ class Driver;
 /// How a first climb is played: by someone who does not know the way, jumps at the nearest hold above that is on the
 /// screen, and whose every jump is off by a fair error.
 struct FirstClimbSettings {
-    float angleError = 3.0f;     ///< Degrees, over or under at random.
-    float strengthError = 5.0f;  ///< Percent, strong or weak at random.
-    /// From landing to the jump, whatever the hold does meanwhile: a newcomer does not wait for a good moment.
+    Miss error = kFairError;  ///< Of every jump, over or under and strong or weak at random.
+    /// From landing to the jump, whatever the hold does meanwhile: a newcomer does not wait for a good moment. A fall
+    /// ends on a hold that keeps the creature so long.
     float aimSeconds = 1.0f;
     int maxSlings = 600;  ///< A climb that needs more has met a wall.
-    int seed = 0;         ///< Of the errors' signs.
+    uint32_t seed = 0;    ///< Of the errors' signs.
     bool trace = false;   ///< Logs every move.
 };
 
-/// One move of a first climb that lost height.
-struct FirstClimbFall {
-    float depth = 0.0f;
-    Vec2 from;
-    Vec2 to;
-    Footing restsOn = Footing::Hold;
-    bool died = false;
-    bool dropped = false;  ///< A hold let go before the creature jumped again.
-    int sling = 0;         ///< The slings made before it.
+/// A jump of a first climb that lost height, told as the falls tool tells a newcomer's jump: from the hold that it
+/// left to where the fall ended.
+struct FirstClimbFall : Leap {
+    int sling = 0;  ///< The slings made so far, the one that fell among them.
 };
 
 /// What a first climb cost.
@@ -45,7 +40,7 @@ struct FirstClimb {
 /// the level does not start.
 FirstClimb ClimbAsNewcomer(Driver& driver, const FirstClimbSettings& settings);
 
-/// "4.2 from (1.0, 40.0) after 17 slings, let go, to the pool".
+/// As a newcomer's jump, and "after 17 slings".
 std::string Describe(const FirstClimbFall& fall);
 
 }

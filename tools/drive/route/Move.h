@@ -105,6 +105,10 @@ struct Proposal {
 /// The least time that a person needs between landing on a hold and the next gesture.
 constexpr int kSettleFrames = 24;
 
+/// A hold that keeps the creature this long with no input ends a fall, and is one from which a newcomer jumps; one that
+/// lets go sooner only slowed the fall.
+constexpr int kKeepingFrames = 2 * kFramesPerSecond;
+
 /// Enough to fall the height of any level, or to be put back after a death.
 constexpr int kLongestFall = 20 * kFramesPerSecond;
 
@@ -114,8 +118,8 @@ struct Trial {
         Landed,
         Settled,   ///< A moment later, when a person could make the next move.
         Proposed,  ///< The same, and answers with the moves worth trying next.
-        /// However far it falls, until a hold keeps it for two seconds untouched, it is in the pool, or a death has put
-        /// it back. A hold that lets go sooner only slowed the fall.
+        /// However far it falls, until a hold keeps it untouched for `keepingFrames`, it is in the pool, or a death has
+        /// put it back. A hold that lets go sooner only slowed the fall.
         Rested,
     };
 
@@ -125,6 +129,9 @@ struct Trial {
     int lateBy = 0;         ///< Frames to add to the wait, for a move that slips in time.
     Until until = Until::Settled;
     int longestRest = kLongestFall;  ///< Frames after the gesture in which a trial until rested has to find rest.
+    /// A trial until rested ends on a hold that keeps the creature this long: whoever jumps sooner from one that lets
+    /// go later was not dropped by it.
+    int keepingFrames = kKeepingFrames;
 };
 
 struct Outcome {

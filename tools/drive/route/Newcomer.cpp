@@ -7,9 +7,10 @@ namespace Drive {
 namespace {
 
 /// A still hold is watched for the best moment to jump at each hold in sight, from the creature's arrival, a moment
-/// after the catch, until two seconds after the catch. So a hold that keeps it so long is one from which it can jump.
+/// after the catch, until it has kept the creature as long as ends a fall. So it jumps from each hold that ends one.
 constexpr int kLooks = 4;
-constexpr int kLookStride = (2 * kFramesPerSecond - kSettleFrames) / (kLooks - 1);
+constexpr int kLookStride = (kKeepingFrames - kSettleFrames) / (kLooks - 1);
+static_assert((kKeepingFrames - kSettleFrames) % (kLooks - 1) == 0, "the last look is when the hold has kept it");
 /// A hold on which the creature travels further than this while it waits moves or slides.
 constexpr float kStill = 0.25f;
 
