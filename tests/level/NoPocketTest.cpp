@@ -125,10 +125,14 @@ private:
     std::optional<Pocket> Drop(Vec2 point) {
         Loose();
         Engine::RigidBody& body = *player().rigidBody();
+        // Held still for a step first, which ends any pull that the last drop started: a creature that comes here by
+        // flying is under no pull that it has not flown into.
+        body.SetIsKinematic(true);
         for (int frame = 0; frame < 2; ++frame) {
             body.setPosition(point);
             body.setVelocity(Vec2(0.0f));
             if (frame == 0) Step();
+            body.SetIsKinematic(false);
         }
         Vec2 restingAt = point;
         const double start = Engine::Time::time();
