@@ -92,6 +92,22 @@ TEST_F(RouteTest, AFoundRouteIsFairSurvivesItsFileAndLeavesTheLevelAtItsStart) {
     EXPECT_TRUE(player().IsInExit());
 }
 
+// A route that other levels' climbs are timed by is measured again on its level as it stands, with the same moves.
+TEST_F(RouteTest, AStoredRouteKeepsItsMovesWhenItsMarginsAreMeasuredAgain) {
+    StartLevel("practice-movers");
+    const Route stored = Stored("practice-movers");
+    const Route again = Drive::FindRoute(driver(), {.stored = stored});
+    ASSERT_EQ(again.steps.size(), stored.steps.size());
+    for (size_t index = 0; index < stored.steps.size(); ++index) {
+        // A file keeps a landing on a moving hold to a few decimals.
+        EXPECT_LT(glm::distance(again.steps[index].on, stored.steps[index].on), 0.05f) << "step " << index + 1;
+        EXPECT_EQ(again.steps[index].angle, stored.steps[index].angle) << "step " << index + 1;
+    }
+    EXPECT_THAT(again.faults, testing::IsEmpty());
+    EXPECT_GE(again.margins.window, 0.25f);
+    EXPECT_LT(again.margins.window, 1e6f) << "measured";
+}
+
 // The least so far would cut every move after the tightest one down to its margins.
 TEST_F(RouteTest, EachMoveIsMeasuredInFull) {
     std::vector<float> angles;

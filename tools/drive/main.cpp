@@ -20,6 +20,7 @@ struct Options {
     Drive::DriverOptions driver;
     Drive::FindSettings find;
     bool findRoute = false;
+    bool keepMoves = false;
     bool falls = false;
     bool firstClimb = false;
     Drive::FirstClimbSettings firstClimbSettings;
@@ -46,6 +47,11 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--routes-dir", driver.routesFolder, "Where routes are kept")->type_name("DIR");
     commandLine.add_flag("--find-route", options.findRoute, "Finds the level's route and stores it")->needs("--level");
     commandLine.add_flag("--quick", options.find.quick, "Finds any route, fair or not")->needs("--find-route");
+    commandLine
+        .add_flag("--keep-moves", options.keepMoves,
+                  "Follows the stored route in place of searching, and stores it with its margins measured again")
+        ->needs("--find-route")
+        ->excludes("--quick");
     commandLine.add_flag("--trace", options.find.trace, "Logs every move that it tries or, with --first-climb, makes");
     commandLine
         .add_flag(
@@ -84,11 +90,12 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.footer(Drive::DescribeCommands());
 }
 
-int FindAndStoreRoute(Drive::Driver& driver, const Drive::FindSettings& settings) {
+int FindAndStoreRoute(Drive::Driver& driver, Drive::FindSettings settings, bool keepMoves) {
     const Pelmo::LaunchOptions& launch = driver.options().launch;
     const auto path = Drive::Route::PathIn(driver.options().routesFolder, launch.level, launch.challenge);
     const std::string name = path.stem();
     try {
+        if (keepMoves) settings.stored = Drive::Route::Load(path);
         const Drive::Route route = Drive::FindRoute(driver, settings);
         route.Save(path);
         const auto [angle, strength, window] = route.margins;
@@ -222,7 +229,7 @@ int main(int argc, char** argv) try {
         throw CLI::ValidationError("--miss-seed", "needs --falls or --first-climb");
 
     Drive::Driver driver(options.driver);
-    if (options.findRoute) return FindAndStoreRoute(driver, options.find);
+    if (options.findRoute) return FindAndStoreRoute(driver, options.find, options.keepMoves);
     const uint32_t missSeed = options.missSeed.value_or(std::random_device()());
     if (options.firstClimb) {
         options.firstClimbSettings.seed = missSeed;

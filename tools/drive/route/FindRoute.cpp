@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/LiveLevel.h"
+#include "drive/route/Climb.h"
 #include "drive/route/Climber.h"
 #include "drive/route/Fairness.h"
 #include "drive/route/RouteSearch.h"
@@ -133,8 +134,13 @@ Route FindRoute(Driver& driver, const FindSettings& settings) {
     const std::optional<Margins> fair =
         settings.quick ? std::nullopt : std::optional(FairMargins(engine.challengeType()));
     Moment start = climber.Freeze();
-    const std::vector<Trial> moves =
-        RouteSearch(start, {climber.goals(), Survey::Exit(engine), fair, settings.trace, settings.patience}).Run();
+    std::vector<Trial> moves;
+    if (settings.stored) {
+        for (const Move& move : PlanClimb(climber, start, *settings.stored)) moves.push_back({.move = move});
+    } else {
+        moves =
+            RouteSearch(start, {climber.goals(), Survey::Exit(engine), fair, settings.trace, settings.patience}).Run();
+    }
     const std::string movesName =
         settings.eachMove ? fmt::format("{}.{}", engine.spawner()->level()->name(), NameOf(engine.challengeType()))
                           : "";
