@@ -96,13 +96,14 @@ TEST_F(FallsTest, ANewcomersJumpThatEndsBelowTheCheckpointUnderItsHoldIsReported
         below += passes ? 1 : 0;
     }
     ASSERT_GT(below, 0u);
-    EXPECT_EQ(falls.pastCheckpoint.size(), below);
+    const std::vector<const Leap*> passed = Drive::PastCheckpoint(falls.leaps);
+    ASSERT_EQ(passed.size(), below);
     EXPECT_TRUE(std::ranges::any_of(falls.leaps, [](const Leap& leap) { return leap.end.died && !leap.passed; }));
     EXPECT_TRUE(std::ranges::any_of(falls.leaps, [](const Leap& leap) {
         return leap.from.y < kLow && leap.depth > 0.0f;
     })) << "a fall from below the checkpoint";
     EXPECT_THAT(
-        Drive::Describe(falls.pastCheckpoint.front()),
+        Drive::Describe(*passed.front()),
         MatchesRegex(
             R"([0-9.]+ from [A-Za-z]+ [0-9A-F]+ .*, aimed at [A-Za-z]+ [0-9A-F]+ .*, .+, [0-9]+\.[0-9] below Checkpoint [0-9A-F]+ "low" at \(-0\.6, 9\.0\))"));
 }
@@ -148,7 +149,7 @@ TEST_F(FallsTest, ACheckpointIsNoFloorInNightmare) {
         Measure("practice-holds", {.seed = 1, .routeMisses = false}, Game::ChallengeType::Nightmare);
     ASSERT_TRUE(std::ranges::any_of(
         falls.leaps, [](const Leap& leap) { return leap.from.y > 9.0f && leap.end.footing == Footing::Ground; }));
-    EXPECT_THAT(falls.pastCheckpoint, testing::IsEmpty());
+    EXPECT_THAT(Drive::PastCheckpoint(falls.leaps), testing::IsEmpty());
 }
 
 TEST_F(FallsTest, ACatchThatLetsGoWithinTwoSecondsContinuesTheFall) {
@@ -338,9 +339,10 @@ TEST_P(NewcomersJumps, StayWithinTheirBudgetAndAboveEachCheckpointPassed) {
     const Drive::Falls falls = Measure(GetParam().level, {.routeMisses = false}, GetParam().challenge);
     const Leap& leap = Deepest(falls.leaps);
     EXPECT_LE(leap.depth, GetParam().newcomer) << "a newcomer's jump falls " << Drive::Describe(leap);
-    std::string passed;
-    for (const Leap& each : falls.pastCheckpoint) passed += "\n" + Drive::Describe(each);
-    EXPECT_TRUE(falls.pastCheckpoint.empty()) << falls.pastCheckpoint.size() << " jumps pass a checkpoint:" << passed;
+    const std::vector<const Leap*> passed = Drive::PastCheckpoint(falls.leaps);
+    std::string described;
+    for (const Leap* each : passed) described += "\n" + Drive::Describe(*each);
+    EXPECT_TRUE(passed.empty()) << passed.size() << " jumps pass a checkpoint:" << described;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, NewcomersJumps, testing::ValuesIn(Budgets()),

@@ -153,12 +153,13 @@ int MeasureAndPrintFalls(Drive::Driver& driver, const Drive::FallSettings& setti
             report += fmt::format(
                 "{}: a newcomer was put on {} holds, {} of them off the route, of which {} keep it, and "
                 "made {} jumps, {} of them past a checkpoint\n",
-                name, falls.holds, falls.offRoute, falls.keepers, falls.leaps.size(), falls.pastCheckpoint.size());
+                name, falls.holds, falls.offRoute, falls.keepers, falls.leaps.size(),
+                Drive::PastCheckpoint(falls.leaps).size());
         }
-        for (const Drive::Fall& each : falls.routePastCheckpoint)
-            report += fmt::format("{}: a miss of the route passes a checkpoint: {}\n", name, Drive::Describe(each));
-        for (const Drive::Leap& each : falls.pastCheckpoint)
-            report += fmt::format("{}: a newcomer's jump passes a checkpoint: {}\n", name, Drive::Describe(each));
+        for (const Drive::Fall* each : Drive::PastCheckpoint(falls.route))
+            report += fmt::format("{}: a miss of the route passes a checkpoint: {}\n", name, Drive::Describe(*each));
+        for (const Drive::Leap* each : Drive::PastCheckpoint(falls.leaps))
+            report += fmt::format("{}: a newcomer's jump passes a checkpoint: {}\n", name, Drive::Describe(*each));
         for (const std::string& hold : falls.unreached)
             report += fmt::format("{}: in sight, but no jump reached {}\n", name, hold);
         if (eachMove) {

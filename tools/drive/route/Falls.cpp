@@ -85,8 +85,7 @@ public:
         }
         deepest.meanDepth = misses.empty() ? 0.0f : lost / float(misses.size());
         // The deepest ends lowest, so if any miss passed the floor, it did.
-        const std::optional<Floor> floor = FloorUnder(_engine, _checkpoints, stance);
-        if (floor && EndsBelow(*floor, deepest.end)) deepest.passed = floor;
+        deepest.passed = Passed(FloorUnder(_engine, _checkpoints, stance), deepest.end);
         return deepest;
     }
 
@@ -171,8 +170,8 @@ std::optional<Floor> FloorUnder(const Pelmo::Game::GameEngine& engine, std::span
     return std::nullopt;
 }
 
-bool EndsBelow(const Floor& floor, const FallEnd& end) {
-    return end.position.y < floor.position.y - kLevelWithFloor;
+std::optional<Floor> Passed(const std::optional<Floor>& floor, const FallEnd& end) {
+    return floor && end.position.y < floor->position.y - kLevelWithFloor ? floor : std::nullopt;
 }
 
 void RequireEnd(const Outcome& rested, const Trial& trial, std::string_view fall, const Miss& miss) {
@@ -205,10 +204,6 @@ Falls MeasureFalls(Driver& driver, const Route& route, const FallSettings& setti
     Newcomer newcomer(climber.engine(), climber.checkpoints(), settings.longestFall);
     newcomer.Explore(stops);
     newcomer.Report(falls);
-    std::ranges::copy_if(falls.route, std::back_inserter(falls.routePastCheckpoint),
-                         [](const Fall& fall) { return fall.passed.has_value(); });
-    std::ranges::copy_if(falls.leaps, std::back_inserter(falls.pastCheckpoint),
-                         [](const Leap& leap) { return leap.passed.has_value(); });
     return falls;
 }
 

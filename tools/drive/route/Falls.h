@@ -65,9 +65,9 @@ struct Floor {
 /// The floor under the creature in `stance`, if any. There is none in Nightmare, where checkpoints are plain holds.
 std::optional<Floor> FloorUnder(const Pelmo::Game::GameEngine& engine, std::span<const Checkpoint> checkpoints,
                                 const Stance& stance);
-/// Whether a fall came to rest below the floor. A death puts the creature back on the checkpoint that it grabbed last,
+/// The floor, if a fall came to rest below it. A death puts the creature back on the checkpoint that it grabbed last,
 /// which is no lower than the floor unless the climb grabbed that one on its way down.
-bool EndsBelow(const Floor& floor, const FallEnd& end);
+std::optional<Floor> Passed(const std::optional<Floor>& floor, const FallEnd& end);
 
 /// What the worst miss of one move of a route costs.
 struct Fall {
@@ -107,9 +107,7 @@ struct Falls {
     size_t holds = 0;         ///< That the creature was put on, by the route or by a jump from one of those.
     size_t offRoute = 0;      ///< Of those, the holds that the route does not pass.
     size_t keepers = 0;       ///< Of those, the holds that keep it for two seconds, from which a newcomer jumps.
-    std::vector<std::string> unreached;     ///< Holds in sight of those that no jump from them reached.
-    std::vector<Fall> routePastCheckpoint;  ///< Of `route`, those that ended below the floor under their hold.
-    std::vector<Leap> pastCheckpoint;       ///< Of `leaps`, those that ended below the floor under their hold.
+    std::vector<std::string> unreached;  ///< Holds in sight of those that no jump from them reached.
 };
 
 /// Plays each move of the route from where the route makes it, as every near miss, and follows each down to where it
@@ -135,6 +133,15 @@ float MeanDepth(const Falls& falls) {
             sum += fall.depth;
     }
     return std::ranges::empty(falls) ? 0.0f : sum / float(std::ranges::size(falls));
+}
+/// Those of the falls that ended below the floor under the hold that they left.
+template <std::ranges::contiguous_range Falls>
+std::vector<const std::ranges::range_value_t<Falls>*> PastCheckpoint(const Falls& falls) {
+    std::vector<const std::ranges::range_value_t<Falls>*> passed;
+    for (const auto& fall : falls) {
+        if (fall.passed) passed.push_back(&fall);
+    }
+    return passed;
 }
 
 /// "10.4 from GrabPoint 1D2C3B4A5F6 at (1.0, 40.0) at step 17, 10 degrees over and 15% strong, to StickyPad ...", and

@@ -184,8 +184,7 @@ private:
         }
         if (depth < kLeastFall) return;
         jump.depth = depth;
-        const std::optional<Floor> floor = FloorUnder(_climber.engine(), _climber.checkpoints(), from);
-        if (floor && EndsBelow(*floor, jump.end)) jump.passed = floor;
+        jump.passed = Passed(FloorUnder(_climber.engine(), _climber.checkpoints(), from), jump.end);
         _climb.falls.push_back({jump, _climb.slings});
     }
 

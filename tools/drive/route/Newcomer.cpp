@@ -127,7 +127,7 @@ void Newcomer::LeapAt(const Looks& looks, const Sight& sight, const std::string&
                           .target = target,
                           .error = error,
                           .end = end,
-                          .passed = floor && EndsBelow(*floor, end) ? floor : std::nullopt});
+                          .passed = Passed(floor, end)});
         Enqueue(std::move(after), rested, pending);
     }
 }
